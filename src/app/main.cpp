@@ -1,0 +1,27 @@
+#include <GL/glut.h>
+
+#include "frames.h"
+#include "input.h"
+#include "menus.h"
+#include "scene.h"
+#include "window.h"
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    // The depth buffer is asked for but never used: drawing order alone
+    // decides what shows.
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(windowWidth, windowHeight);
+    glutInitWindowPosition(100, 100);
+    glutCreateWindow(" <<<<< Vida do lumo >>>>>");
+    initScene();
+    connectRulesToShell();
+
+    glutDisplayFunc(onDisplay);
+    glutMouseFunc(onMouse);
+    glutKeyboardFunc(onKeyboard);
+    createMenus();
+    glutReshapeFunc(onReshape);
+    glutMainLoop();
+    return 0;
+}

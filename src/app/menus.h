@@ -1,0 +1,19 @@
+#pragma once
+
+// Menu values, as GLUT hands them back.
+constexpr int CHOICE_EXIT = 0;
+constexpr int CHOICE_MAIN_MENU = 6;
+constexpr int CHOICE_PICTURES = 7;
+constexpr int CHOICE_DRAWINGS = 8;
+constexpr int CHOICE_NEW_GAME = 9;
+// The game entries use the game modes' own values (10, 20, 30).
+
+extern int gameMenu;
+extern int optionsMenu;
+
+// Builds the "VIDA" game menu and the options menu that holds it, and puts
+// the options menu on the right mouse button.
+void createMenus();
+
+void onGameMenu(int value);
+void onOptionsMenu(int value);

@@ -1,0 +1,6 @@
+#pragma once
+
+// The nine board cells in the style chosen by drawStyle.
+void drawBoard();
+void drawBoardImages();
+void drawBoardDrawings();
