@@ -34,8 +34,8 @@ extern std::ifstream imageStream;
 uint16_t readU16(std::istream& in = imageStream);
 uint32_t readU32(std::istream& in = imageStream);
 
-// The reader behind loadBmp, for any seekable stream; `name` is what the
-// refusal lines call the picture. The stream is left open.
+// The reader behind loadBmp, for any seekable stream that starts with the
+// file's first byte; `name` is what the refusal lines call the picture.
 bool decodeBmp(std::istream& in, const char* name, Image& image);
 
 // The same over bytes already in memory.

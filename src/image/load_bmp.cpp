@@ -5,10 +5,9 @@
 std::ifstream imageStream;
 
 bool Image::loadBmp(const char* fileName) {
-    // A failed open sets failbit, and the next load must not inherit it.
-    imageStream.clear();
     imageStream.open(fileName, std::ios::in | std::ios::binary);
     if (!imageStream) {
+        // Every load leaves the stream closed and in a clear state.
         imageStream.clear();
         std::cout << " can't open file: " << fileName << std::endl;
         return false;
