@@ -1,0 +1,104 @@
+#include "board_view.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace e2e {
+namespace {
+
+// Most rather than all: the winner banner's letters may cross a glyph.
+bool mostly(const Image& shot, const Box& box, Rgb colour) {
+    int matching = 0;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            matching += isNear(shot.at(x, y), colour, colours::kTolerance) ? 1 : 0;
+        }
+    }
+    return matching * 10 >= (box.x1 - box.x0) * (box.y1 - box.y0) * 6;
+}
+
+// Glyph parts sit at fixed pixel offsets from the cell's lower-left corner; the
+// fill is sampled in the top-left corner, which no glyph reaches.
+char readDrawnCell(const Image& shot, const Box& cell) {
+    const int l = cell.x0;
+    const int b = cell.y0;
+    const Box fill{l + 4, cell.y1 - 12, l + 12, cell.y1 - 4};
+    const bool face = mostly(shot, {l + 22, b + 62, l + 33, b + 73}, colours::kGreen) &&
+                      mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::kMagenta);
+    const bool computer = mostly(shot, {l + 30, b + 35, l + 70, b + 60}, colours::kBlack) &&
+                          mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::kBlack);
+    if (mostly(shot, fill, colours::kEmptyCell)) {
+        return face || computer ? '?' : '.';
+    }
+    if (mostly(shot, fill, colours::kRed)) {
+        return face ? 'A' : computer ? '2' : '?';
+    }
+    if (mostly(shot, fill, colours::kYellow)) {
+        return face ? 'B' : computer ? '1' : '?';
+    }
+    return '?';
+}
+
+// The grid bars lie 2 pixels into each cell.
+constexpr int kBarMargin = 3;
+
+char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pictures) {
+    const std::array<std::pair<char, const char*>, 3> kinds = {
+        {{'.', "E.bmp"}, {'X', "X.bmp"}, {'O', "O.bmp"}}};
+    std::vector<std::pair<double, char>> scores;
+    for (const auto& [mark, file] : kinds) {
+        if (const auto picture = pictures.picture(file)) {
+            scores.emplace_back(pictureMismatch(shot, cell, *picture, kBoardTint, kBarMargin),
+                                mark);
+        }
+    }
+    std::sort(scores.begin(), scores.end());
+    const bool clear =
+        !scores.empty() && scores[0].first < 0.02 && (scores.size() == 1 || scores[1].first > 0.2);
+    return clear ? scores[0].second : '?';
+}
+
+}  // namespace
+
+std::string readBoard(const Image& shot, const Layout& layout, Style style,
+                      const GamePictures& pictures) {
+    std::string board;
+    for (int row = 2; row >= 0; --row) {
+        for (int column = 0; column < 3; ++column) {
+            const Box cell = layout.boardCell(column, row);
+            if (cell.x1 > shot.width() || cell.y1 > shot.height()) {
+                board += '?';
+            } else {
+                board += style == Style::Drawings ? readDrawnCell(shot, cell)
+                                                  : readPictureCell(shot, cell, pictures);
+            }
+        }
+        board += row > 0 ? "/" : "";
+    }
+    return board;
+}
+
+int countCells(const std::string& board, char cell) {
+    return static_cast<int>(std::count(board.begin(), board.end(), cell));
+}
+
+char cellAt(const std::string& board, int column, int row) {
+    return board[(2 - row) * 4 + column];
+}
+
+Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+                 const std::string& wanted, std::function<bool(const std::string&)> predicate) {
+    return {"board", wanted, [=](const Image& shot) {
+                const std::string seen = readBoard(shot, layout, style, pictures);
+                return Verdict{predicate(seen), seen};
+            }};
+}
+
+Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+                 const std::string& expected) {
+    return boardWhere(layout, style, pictures, expected,
+                      [expected](const std::string& seen) { return seen == expected; });
+}
+
+}  // namespace e2e

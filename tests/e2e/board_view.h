@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "checks.h"
+#include "game_look.h"
+#include "game_pictures.h"
+#include "image.h"
+
+namespace e2e {
+
+enum class Style { Pictures, Drawings };
+
+// The board as a person reads it off the screen, top row first, rows separated
+// by '/', e.g. "A../.B./..." for A top left and B in the middle. One character
+// per cell:
+//   drawings: '.' empty, 'A' red face, 'B' yellow face, '1' yellow computer
+//             (PC1), '2' red computer (PC2);
+//   pictures: '.' E.bmp, 'X' X.bmp, 'O' O.bmp;
+//   '?' for a cell that looks like none of these.
+std::string readBoard(const Image& shot, const Layout& layout, Style style,
+                      const GamePictures& pictures);
+
+int countCells(const std::string& board, char cell);
+// The character of board cell (column, row), row 0 at the bottom.
+char cellAt(const std::string& board, int column, int row);
+
+Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+                 const std::string& expected);
+Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+                 const std::string& wanted, std::function<bool(const std::string&)> predicate);
+
+}  // namespace e2e

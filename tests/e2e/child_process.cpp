@@ -1,0 +1,141 @@
+#include "child_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void becomeChild(const LaunchSpec& spec, char* const* argv, char* const* envp,
+                              pid_t parent) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(126);
+    }
+    if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) {
+        _exit(125);
+    }
+    auto redirect = [](const std::filesystem::path& file, int fd) {
+        const char* path = file.empty() ? "/dev/null" : file.c_str();
+        const int opened = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (opened < 0 || dup2(opened, fd) < 0) {
+            _exit(124);
+        }
+        close(opened);
+    };
+    redirect(spec.stdoutFile, STDOUT_FILENO);
+    redirect(spec.stderrFile, STDERR_FILENO);
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    if (spec.inheritedFd >= 0) {
+        fcntl(spec.inheritedFd, F_SETFD, 0);
+    }
+    execvpe(argv[0], argv, envp);
+    _exit(127);
+}
+
+std::vector<std::string> environmentWith(const std::vector<std::string>& extra) {
+    std::vector<std::string> env;
+    auto overridden = [&extra](const std::string& entry) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        for (const std::string& e : extra) {
+            if (e.compare(0, name.size(), name) == 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (!overridden(*e)) {
+            env.emplace_back(*e);
+        }
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+}
+
+std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (const std::string& s : strings) {
+        pointers.push_back(const_cast<char*>(s.c_str()));
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+}  // namespace
+
+std::string describe(const ExitStatus& status) {
+    return status.exited ? "exit status " + std::to_string(status.code)
+                         : "killed by signal " + std::to_string(status.code);
+}
+
+ChildProcess::ChildProcess(const LaunchSpec& spec) {
+    if (spec.argv.empty()) {
+        throw std::invalid_argument("no program to launch");
+    }
+    const std::vector<char*> argv = pointersTo(spec.argv);
+    const std::vector<std::string> env = environmentWith(spec.extraEnv);
+    const std::vector<char*> envp = pointersTo(env);
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ < 0) {
+        throw std::runtime_error("fork failed");
+    }
+    if (pid_ == 0) {
+        becomeChild(spec, argv.data(), envp.data(), parent);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    stop(std::chrono::seconds(2));
+}
+
+bool ChildProcess::reap(int options) {
+    if (status_) {
+        return true;
+    }
+    int raw = 0;
+    if (waitpid(pid_, &raw, options) != pid_) {
+        return false;
+    }
+    status_ =
+        WIFEXITED(raw) ? ExitStatus{true, WEXITSTATUS(raw)} : ExitStatus{false, WTERMSIG(raw)};
+    return true;
+}
+
+bool ChildProcess::running() {
+    return !reap(WNOHANG);
+}
+
+std::optional<ExitStatus> ChildProcess::waitForExit(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!reap(WNOHANG)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return status_;
+}
+
+void ChildProcess::stop(std::chrono::milliseconds grace) {
+    if (!running()) {
+        return;
+    }
+    kill(pid_, SIGTERM);
+    if (!waitForExit(grace)) {
+        kill(pid_, SIGKILL);
+        reap(0);
+    }
+}
+
+}  // namespace e2e

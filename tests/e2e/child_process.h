@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct LaunchSpec {
+    std::vector<std::string> argv;
+    std::filesystem::path workDir;
+    std::vector<std::string> extraEnv;  // "NAME=value" entries added to this process's environment
+    std::filesystem::path stdoutFile;
+    std::filesystem::path stderrFile;
+    int inheritedFd = -1;  // kept open across exec, e.g. for Xvfb's -displayfd
+};
+
+struct ExitStatus {
+    bool exited = false;  // false: ended by a signal
+    int code = 0;         // exit code, or the signal number
+};
+
+std::string describe(const ExitStatus& status);
+
+// A child that cannot outlive its test: it is killed when this object goes, and
+// also by the kernel should the test process itself die first.
+class ChildProcess {
+public:
+    explicit ChildProcess(const LaunchSpec& spec);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool running();
+    std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
+
+    // Asks politely first, so that servers can remove their lock files.
+    void stop(std::chrono::milliseconds grace);
+
+private:
+    bool reap(int options);
+
+    pid_t pid_ = -1;
+    std::optional<ExitStatus> status_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,34 @@
+#include "evidence.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+namespace e2e {
+namespace {
+
+std::string fileSafe(const std::string& text) {
+    std::string safe;
+    for (char c : text) {
+        safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return safe;
+}
+
+}  // namespace
+
+std::filesystem::path keepEvidence(const Image& shot, const std::string& checkName) {
+    static int counter = 0;
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string testName = test == nullptr
+                                     ? "outside-a-test"
+                                     : std::string(test->test_suite_name()) + "." + test->name();
+    const std::filesystem::path folder(VIDA_E2E_EVIDENCE_DIR);
+    std::filesystem::create_directories(folder);
+    const auto path = folder / (fileSafe(testName) + "-" + std::to_string(++counter) + "-" +
+                                fileSafe(checkName) + ".ppm");
+    shot.savePpm(path);
+    return path;
+}
+
+}  // namespace e2e

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "checks.h"
+#include "picture_match.h"
+#include "rgb.h"
+
+namespace e2e {
+
+// The game's colours as they show on an 8-bit screen.
+namespace colours {
+inline const Rgb kBackground = fromGl(0.0, 0.0, 0.5);
+inline const Rgb kPanel = fromGl(0.37, 0.61, 0.62);
+inline const Rgb kPanelText = fromGl(1.0, 0.8, 0.0);
+inline const Rgb kWhite = fromGl(1.0, 1.0, 1.0);
+inline const Rgb kBlack = fromGl(0.0, 0.0, 0.0);
+inline const Rgb kEmptyCell = fromGl(0.9, 1.0, 1.0);
+inline const Rgb kRed = fromGl(1.0, 0.0, 0.0);
+inline const Rgb kYellow = fromGl(1.0, 1.0, 0.0);
+inline const Rgb kGreen = fromGl(0.0, 1.0, 0.0);
+inline const Rgb kMagenta = fromGl(1.0, 0.0, 1.0);
+// Float colours reach the screen rounded or truncated, depending on the rasterizer.
+constexpr int kTolerance = 2;
+}  // namespace colours
+
+// The board's pictures are multiplied by the panel text colour left current.
+constexpr Tint kBoardTint{1.0, 0.8, 0.0};
+
+// The window divided into 5 x 5 layout cells; the board is cells 1..3 both ways.
+struct Layout {
+    int width = 500;
+    int height = 500;
+
+    int cellWidth() const { return width / 5; }
+    int cellHeight() const { return height / 5; }
+    Box layoutCell(int column, int row) const;
+    // Board cell (0..2, 0..2), column 0 at the left, row 0 at the bottom.
+    Box boardCell(int column, int row) const;
+};
+
+}  // namespace e2e

@@ -1,0 +1,199 @@
+#include "game_session.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "evidence.h"
+#include "window_capture.h"
+
+namespace e2e {
+namespace {
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+GameSession::GameSession(GamePictures pictures) : pictures_(std::move(pictures)) {
+    pictures_.writeTo(folder_.path());
+}
+
+GameSession::~GameSession() {
+    game_.reset();
+    menu_.reset();
+    input_.reset();
+    x_.reset();
+    server_.reset();
+}
+
+::testing::AssertionResult GameSession::start() {
+    server_ = std::make_unique<XvfbServer>(folder_.path() / "xvfb.log");
+    x_ = std::make_unique<XConnection>(server_->displayName());
+    input_ = std::make_unique<FakeInput>(x_->display());
+    menu_ = std::make_unique<PopupMenu>(*x_, *input_);
+    LaunchSpec spec;
+    spec.argv = {VIDA_GAME_PATH};
+    spec.workDir = folder_.path();
+    spec.extraEnv = {"DISPLAY=" + server_->displayName()};
+    spec.stdoutFile = folder_.path() / "stdout.txt";
+    spec.stderrFile = folder_.path() / "stderr.txt";
+    game_ = std::make_unique<ChildProcess>(spec);
+    const bool shown = pollUntil([this] {
+        const auto found = findTopLevelByName(x_->display(), kWindowTitle);
+        window_ = found.value_or(0);
+        return found && shot().has_value();
+    });
+    if (!shown) {
+        return failure(
+            "no window titled \"" + std::string(kWindowTitle) +
+                "\" appeared; the game wrote to standard error: " + readFile(spec.stderrFile),
+            nullptr, nullptr, std::nullopt);
+    }
+    XSetInputFocus(x_->display(), window_, RevertToPointerRoot, CurrentTime);
+    x_->sync();
+    return ::testing::AssertionSuccess();
+}
+
+std::optional<Rect> GameSession::geometry() const {
+    return screenGeometry(x_->display(), window_);
+}
+
+Layout GameSession::layout() const {
+    const std::optional<Rect> g = geometry();
+    return g ? Layout{g->width, g->height} : Layout{0, 0};
+}
+
+std::optional<Image> GameSession::shot() const {
+    return captureWindow(x_->display(), window_);
+}
+
+::testing::AssertionResult GameSession::failure(const std::string& what, const Check* check,
+                                                const Verdict* verdict,
+                                                const std::optional<Image>& seen) const {
+    std::ostringstream report;
+    report << what;
+    if (check != nullptr) {
+        report << "\n  check: " << check->name << "\n  expected: " << check->expected;
+    }
+    if (verdict != nullptr) {
+        report << "\n  seen: " << verdict->seen;
+    }
+    if (seen) {
+        report << "\n  screenshot: " << keepEvidence(*seen, check ? check->name : what).string();
+    }
+    return ::testing::AssertionFailure() << report.str();
+}
+
+::testing::AssertionResult GameSession::waitFor(const Check& check,
+                                                std::chrono::milliseconds limit) {
+    std::optional<Image> seen;
+    Verdict verdict;
+    const bool held = pollUntil(
+        [&] {
+            seen = shot();
+            verdict = seen ? check.judge(*seen) : Verdict{false, "the window is not on the screen"};
+            return verdict.ok;
+        },
+        limit);
+    if (held) {
+        return ::testing::AssertionSuccess();
+    }
+    return failure("waited " + std::to_string(limit.count() / 1000) + " s in vain", &check,
+                   &verdict, seen);
+}
+
+::testing::AssertionResult GameSession::holds(const Check& check) const {
+    const std::optional<Image> seen = shot();
+    const Verdict verdict = seen ? check.judge(*seen) : Verdict{false, "no window on the screen"};
+    if (verdict.ok) {
+        return ::testing::AssertionSuccess();
+    }
+    return failure("does not hold now", &check, &verdict, seen);
+}
+
+std::string GameSession::board(Style style) const {
+    const std::optional<Image> seen = shot();
+    return seen ? readBoard(*seen, layout(), style, pictures_) : "no window";
+}
+
+void GameSession::pointAt(int x, int y) {
+    const std::optional<Rect> g = geometry();
+    if (g) {
+        input_->moveTo(g->x + x, g->y + g->height - 1 - y);
+    }
+}
+
+void GameSession::click(int x, int y) {
+    pointAt(x, y);
+    input_->click(1);
+}
+
+void GameSession::clickCell(int column, int row) {
+    const Box cell = layout().boardCell(column, row);
+    click((cell.x0 + cell.x1) / 2, (cell.y0 + cell.y1) / 2);
+}
+
+void GameSession::tapKey(unsigned long keysym, bool shifted) {
+    input_->tapKey(keysym, shifted);
+}
+
+::testing::AssertionResult GameSession::openMenu() {
+    const std::optional<Rect> g = geometry();
+    if (!g) {
+        return failure("the game window is gone", nullptr, nullptr, std::nullopt);
+    }
+    if (const std::string error = menu_->open(g->x + 20, g->y + 20); !error.empty()) {
+        return failure(error, nullptr, nullptr, shot());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::closeMenu() {
+    const std::optional<Rect> g = geometry();
+    if (g) {
+        input_->moveTo(g->x + 10, g->y + g->height - 10);
+        input_->click(1);
+    }
+    if (const std::string error = menu_->waitUntilClosed(); !error.empty()) {
+        return failure(error, nullptr, nullptr, shot());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::choose(const MenuChoice& choice) {
+    if (auto opened = openMenu(); !opened) {
+        return opened;
+    }
+    if (const std::string error = menu_->choose(choice); !error.empty()) {
+        return failure(error, nullptr, nullptr, shot());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameSession::resize(int width, int height) {
+    XResizeWindow(x_->display(), window_, width, height);
+    x_->sync();
+    const bool done = pollUntil([&] {
+        const std::optional<Rect> g = geometry();
+        return g && g->width == width && g->height == height;
+    });
+    if (!done) {
+        return failure("the window did not take the size " + std::to_string(width) + "x" +
+                           std::to_string(height),
+                       nullptr, nullptr, shot());
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::optional<ExitStatus> GameSession::waitForExit(std::chrono::milliseconds limit) {
+    return game_->waitForExit(limit);
+}
+
+std::string GameSession::output() const {
+    return readFile(folder_.path() / "stdout.txt");
+}
+
+}  // namespace e2e

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "board_view.h"
+#include "checks.h"
+#include "child_process.h"
+#include "fake_input.h"
+#include "game_look.h"
+#include "game_pictures.h"
+#include "polling.h"
+#include "popup_menu.h"
+#include "temp_dir.h"
+#include "window_lookup.h"
+#include "x_connection.h"
+#include "xvfb_server.h"
+
+namespace e2e {
+
+inline constexpr const char* kWindowTitle = " <<<<< Vida do lumo >>>>>";
+
+// One run of the game on an X server of its own, started in a fresh folder that
+// holds the given picture files, with its standard output kept in a file.
+// Positions are window pixels in GL coordinates: origin bottom left, y upwards.
+class GameSession {
+public:
+    explicit GameSession(GamePictures pictures = GamePictures::fromAssets());
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Launches the game and waits for its window to be on the screen.
+    ::testing::AssertionResult start();
+
+    const GamePictures& pictures() const { return pictures_; }
+    std::optional<Rect> geometry() const;
+    Layout layout() const;
+    std::optional<Image> shot() const;
+
+    // Polls the window until the check holds; on failure keeps the last
+    // screenshot and names the check, what it expected and what it saw.
+    ::testing::AssertionResult waitFor(const Check& check,
+                                       std::chrono::milliseconds limit = kPatience);
+    // Judges one fresh screenshot.
+    ::testing::AssertionResult holds(const Check& check) const;
+    std::string board(Style style) const;
+
+    void click(int x, int y);
+    void clickCell(int column, int row);
+    void tapKey(unsigned long keysym, bool shifted = false);
+    ::testing::AssertionResult choose(const MenuChoice& choice);
+    // Opens the right-button menu in the window's top-left corner and leaves it
+    // open; the game has handled all earlier input once the menu is drawn.
+    ::testing::AssertionResult openMenu();
+    // Closes an open menu with a click beside it, outside the board.
+    ::testing::AssertionResult closeMenu();
+    ::testing::AssertionResult resize(int width, int height);
+
+    std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
+    std::string output() const;
+
+private:
+    ::testing::AssertionResult failure(const std::string& what, const Check* check,
+                                       const Verdict* verdict,
+                                       const std::optional<Image>& seen) const;
+    void pointAt(int x, int y);
+
+    GamePictures pictures_;
+    TempDir folder_;
+    std::unique_ptr<XvfbServer> server_;
+    std::unique_ptr<XConnection> x_;
+    std::unique_ptr<FakeInput> input_;
+    std::unique_ptr<PopupMenu> menu_;
+    std::unique_ptr<ChildProcess> game_;
+    Window window_ = 0;
+};
+
+}  // namespace e2e

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "rgb.h"
+
+namespace e2e {
+
+// A screenshot of one window. The game draws with its origin at the bottom-left
+// corner, so the accessors take GL coordinates: x to the right, y upwards.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return pixels_.empty(); }
+
+    Rgb at(int x, int y) const;
+    void set(int x, int y, Rgb colour);
+    bool contains(int x, int y) const;
+
+    bool samePixels(const Image& other) const;
+
+    // Binary PPM, which every image viewer and ImageMagick read.
+    void savePpm(const std::filesystem::path& path) const;
+
+private:
+    std::size_t index(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgb> pixels_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,90 @@
+#include "picture_match.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace e2e {
+namespace {
+
+constexpr int kTolerance = 3;
+
+Rgb tinted(Rgb texel, Tint tint) {
+    auto scale = [](int v, double f) { return static_cast<int>(std::lround(v * f)); };
+    return {scale(texel.r, tint.r), scale(texel.g, tint.g), scale(texel.b, tint.b)};
+}
+
+int texelIndex(int offset, int quadSize, int pictureSize) {
+    return static_cast<int>(std::floor((offset + 0.5) * pictureSize / quadSize));
+}
+
+bool showsTexel(Rgb seen, const Image& picture, int col, int row, Tint tint) {
+    for (int r = std::max(0, row - 1); r <= std::min(picture.height() - 1, row + 1); ++r) {
+        for (int c = std::max(0, col - 1); c <= std::min(picture.width() - 1, col + 1); ++c) {
+            if (isNear(seen, tinted(picture.at(c, r), tint), kTolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+struct Mismatch {
+    int count = 0;
+    int total = 0;
+    std::string first;
+};
+
+Mismatch compare(const Image& shot, const Box& quad, const Image& picture, Tint tint, int margin) {
+    Mismatch m;
+    const int width = quad.x1 - quad.x0;
+    const int height = quad.y1 - quad.y0;
+    for (int y = quad.y0 + margin; y < quad.y1 - margin; ++y) {
+        for (int x = quad.x0 + margin; x < quad.x1 - margin; ++x) {
+            const int col = texelIndex(x - quad.x0, width, picture.width());
+            const int row = texelIndex(y - quad.y0, height, picture.height());
+            const Rgb seen = shot.at(x, y);
+            ++m.total;
+            if (!showsTexel(seen, picture, col, row, tint)) {
+                if (m.count++ == 0) {
+                    m.first = "(" + std::to_string(x) + "," + std::to_string(y) + ") is " +
+                              describe(seen) + " where the picture gives " +
+                              describe(tinted(picture.at(col, row), tint));
+                }
+            }
+        }
+    }
+    return m;
+}
+
+bool fits(const Image& shot, const Box& quad) {
+    return quad.x0 >= 0 && quad.y0 >= 0 && quad.x1 <= shot.width() && quad.y1 <= shot.height();
+}
+
+}  // namespace
+
+double pictureMismatch(const Image& shot, const Box& quad, const Image& picture, Tint tint,
+                       int margin) {
+    if (!fits(shot, quad)) {
+        return 1.0;
+    }
+    const Mismatch m = compare(shot, quad, picture, tint, margin);
+    return m.total == 0 ? 1.0 : static_cast<double>(m.count) / m.total;
+}
+
+Check showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint, int margin) {
+    return {std::move(name),
+            "the picture stretched over " + describe(quad) + ", tinted (" + std::to_string(tint.r) +
+                "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + ")",
+            [=](const Image& shot) {
+                if (!fits(shot, quad)) {
+                    return Verdict{false, "the window is too small"};
+                }
+                const Mismatch m = compare(shot, quad, picture, tint, margin);
+                return Verdict{m.count == 0, std::to_string(m.count) + " of " +
+                                                 std::to_string(m.total) + " pixels differ, e.g. " +
+                                                 m.first};
+            }};
+}
+
+}  // namespace e2e

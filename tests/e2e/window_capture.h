@@ -1,0 +1,14 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+
+#include "image.h"
+
+namespace e2e {
+
+// The window's pixels as they are on the screen now; nothing if it is gone.
+std::optional<Image> captureWindow(Display* display, Window window);
+
+}  // namespace e2e

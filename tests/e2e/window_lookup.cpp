@@ -1,0 +1,68 @@
+#include "window_lookup.h"
+
+#include <X11/Xutil.h>
+
+namespace e2e {
+namespace {
+
+std::vector<Window> topLevels(Display* display) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<Window> result;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        result.assign(children, children + count);
+        XFree(children);
+    }
+    return result;
+}
+
+std::optional<std::string> nameOf(Display* display, Window window) {
+    XTextProperty property{};
+    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr) {
+        return std::nullopt;
+    }
+    std::string name(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return name;
+}
+
+}  // namespace
+
+std::optional<Window> findTopLevelByName(Display* display, const std::string& name) {
+    for (Window window : topLevels(display)) {
+        if (nameOf(display, window) == name) {
+            return window;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Window> viewablePopups(Display* display) {
+    std::vector<Window> popups;
+    for (Window window : topLevels(display)) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes) != 0 &&
+            attributes.override_redirect && attributes.map_state == IsViewable) {
+            popups.push_back(window);
+        }
+    }
+    return popups;
+}
+
+std::optional<Rect> screenGeometry(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0) {
+        return std::nullopt;
+    }
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
+        return std::nullopt;
+    }
+    return Rect{x, y, attributes.width, attributes.height};
+}
+
+}  // namespace e2e

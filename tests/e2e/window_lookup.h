@@ -1,0 +1,28 @@
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct Rect {
+    int x = 0;  // from the left of the screen
+    int y = 0;  // from the top of the screen
+    int width = 0;
+    int height = 0;
+};
+
+// Without a window manager every window of interest is a direct child of the root.
+std::optional<Window> findTopLevelByName(Display* display, const std::string& name);
+
+// Pop-up menus are override-redirect windows; only the ones on screen are listed,
+// bottom first, as the server stacks them.
+std::vector<Window> viewablePopups(Display* display);
+
+// Position on the screen and size, if the window still exists.
+std::optional<Rect> screenGeometry(Display* display, Window window);
+
+}  // namespace e2e
