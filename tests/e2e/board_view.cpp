@@ -87,6 +87,19 @@ char cellAt(const std::string& board, int column, int row) {
     return board[(2 - row) * 4 + column];
 }
 
+bool hasLine(const std::string& board, char cell) {
+    auto held = [&](int c0, int r0, int c1, int r1, int c2, int r2) {
+        return cellAt(board, c0, r0) == cell && cellAt(board, c1, r1) == cell &&
+               cellAt(board, c2, r2) == cell;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (held(i, 0, i, 1, i, 2) || held(0, i, 1, i, 2, i)) {
+            return true;
+        }
+    }
+    return held(0, 0, 1, 1, 2, 2) || held(0, 2, 1, 1, 2, 0);
+}
+
 Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
                  const std::string& wanted, std::function<bool(const std::string&)> predicate) {
     return {"board", wanted, [=](const Image& shot) {

@@ -26,6 +26,9 @@ int countCells(const std::string& board, char cell);
 // The character of board cell (column, row), row 0 at the bottom.
 char cellAt(const std::string& board, int column, int row);
 
+// Whether the cell character fills a row, a column or a diagonal.
+bool hasLine(const std::string& board, char cell);
+
 Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
                  const std::string& expected);
 Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,

@@ -145,7 +145,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     if (!g) {
         return failure("the game window is gone", nullptr, nullptr, std::nullopt);
     }
-    if (const std::string error = menu_->open(g->x + 20, g->y + 20); !error.empty()) {
+    if (const std::string error = menu_->open(g->x + 3, g->y + g->height - 105); !error.empty()) {
         return failure(error, nullptr, nullptr, shot());
     }
     return ::testing::AssertionSuccess();
@@ -154,7 +154,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
 ::testing::AssertionResult GameSession::closeMenu() {
     const std::optional<Rect> g = geometry();
     if (g) {
-        input_->moveTo(g->x + 10, g->y + g->height - 10);
+        input_->moveTo(g->x + 60, g->y + 20);
         input_->click(1);
     }
     if (const std::string error = menu_->waitUntilClosed(); !error.empty()) {

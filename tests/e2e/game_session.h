@@ -54,8 +54,10 @@ public:
     void clickCell(int column, int row);
     void tapKey(unsigned long keysym, bool shifted = false);
     ::testing::AssertionResult choose(const MenuChoice& choice);
-    // Opens the right-button menu in the window's top-left corner and leaves it
-    // open; the game has handled all earlier input once the menu is drawn.
+    // Opens the right-button menu near the window's bottom-left corner, over
+    // the left column only, and leaves it open. The game handles input in
+    // order and draws the menu after any frame that earlier input asked for,
+    // so once the menu is drawn the window shows the effect of all earlier input.
     ::testing::AssertionResult openMenu();
     // Closes an open menu with a click beside it, outside the board.
     ::testing::AssertionResult closeMenu();

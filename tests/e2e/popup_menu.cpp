@@ -61,7 +61,8 @@ std::string PopupMenu::open(int x, int y) {
                std::to_string(y) + ")";
     }
     menu_ = *shown;
-    return {};
+    // The menu stays black until the pointer moves over it.
+    return pointAtRow(menu_, 0, menu::kRows);
 }
 
 std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {

@@ -38,7 +38,8 @@ class PopupMenu {
 public:
     PopupMenu(XConnection& x, FakeInput& input);
 
-    // Opens the menu at the screen position; an empty string on success,
+    // Opens the menu at the screen position and waits until it has drawn
+    // itself, with the pointer on its first row; an empty string on success,
     // otherwise what went wrong.
     std::string open(int x, int y);
     std::string choose(const MenuChoice& choice);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board_view.h"
+#include "game_session.h"
+
+namespace e2e {
+
+// How the two sides' marks read in each style: the first mover's, then the other's.
+struct Marks {
+    char first;
+    char second;
+};
+Marks personMarks(Style style);    // A and B
+Marks computerMarks(Style style);  // PC1 and PC2
+
+// Clicks a board cell and waits until the board reads as expected. The turn
+// passes only when the game draws a mark, so moves are made one at a time.
+::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,
+                                       const std::string& board);
+
+// Each proves by play, from an empty board, which game is running.
+::testing::AssertionResult playsTwoPlayerGame(GameSession& game, Style style);
+::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);
+::testing::AssertionResult playsByItself(GameSession& game, Style style);
+
+}  // namespace e2e

@@ -1,0 +1,98 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game_probes.h"
+#include "game_session.h"
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+// The drawings style tells every side's marks apart, people from computers too.
+class KeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitFor(mainMenu()));
+        ASSERT_TRUE(game.choose(menu::kDesenhos));
+    }
+
+    Check mainMenu() const { return mainMenuScreen(layout, game.pictures().picture("E.bmp")); }
+
+    ::testing::AssertionResult startTwoPlayerGame() {
+        game.tapKey(XK_1);
+        if (auto r = game.waitFor(gameFrame(layout)); !r) {
+            return r;
+        }
+        return clickAndSee(game, 1, 1, Style::Drawings, ".../.A./...");
+    }
+
+    GameSession game;
+    const Layout layout{500, 500};
+};
+
+struct DigitCase {
+    const char* name;
+    KeySym key;
+    std::function<::testing::AssertionResult(GameSession&, Style)> provesGame;
+};
+
+void PrintTo(const DigitCase& digit, std::ostream* out) {
+    *out << digit.name;
+}
+
+class DigitKeyTest : public KeysTest, public ::testing::WithParamInterface<DigitCase> {};
+
+TEST_P(DigitKeyTest, StartsItsGameFromTheMainMenu) {
+    game.tapKey(GetParam().key);
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DigitKeyTest,
+                         ::testing::Values(DigitCase{"One", XK_1, playsTwoPlayerGame},
+                                           DigitCase{"Two", XK_2, playsAgainstComputer},
+                                           DigitCase{"Three", XK_3, playsByItself}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeysTest, OneDuringAGameChangesNothing) {
+    ASSERT_TRUE(startTwoPlayerGame());
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.openMenu());
+    EXPECT_TRUE(game.holds(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./...")));
+    ASSERT_TRUE(game.closeMenu());
+    // Still the same game: B is to move.
+    EXPECT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.A./B.."));
+}
+
+class ShiftableKeyTest : public KeysTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShiftableKeyTest, NStartsANewGameInTheSameMode) {
+    ASSERT_TRUE(startTwoPlayerGame());
+    ASSERT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.A./B.."));
+    game.tapKey(XK_n, GetParam());
+    ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.../...")));
+    // A new game of two people: A moves first again.
+    EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
+}
+
+TEST_P(ShiftableKeyTest, MLeavesTheGameForTheMainMenu) {
+    ASSERT_TRUE(startTwoPlayerGame());
+    game.tapKey(XK_m, GetParam());
+    ASSERT_TRUE(game.waitFor(mainMenu()));
+    // Back outside a game, the digits choose one again, and it starts afresh.
+    game.tapKey(XK_2);
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    EXPECT_TRUE(playsAgainstComputer(game, Style::Drawings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShiftableKeyTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Capital" : "Small");
+                         });
+
+}  // namespace
+}  // namespace e2e

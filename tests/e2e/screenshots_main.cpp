@@ -1,0 +1,90 @@
+// Plays the game through the scenes the documentation shows and saves each as
+// a PPM file in the folder given as the only argument.
+#include <X11/keysym.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "game_session.h"
+#include "screen_checks.h"
+
+namespace {
+
+using namespace e2e;
+
+// Stops at the first scene that does not come, with the checker's report.
+void require(const ::testing::AssertionResult& result) {
+    if (!result) {
+        std::cerr << result.message() << "\n";
+        std::exit(1);
+    }
+}
+
+void save(const GameSession& game, const std::filesystem::path& folder, const std::string& name) {
+    const auto shot = game.shot();
+    if (!shot) {
+        std::cerr << "no window to take " << name << " from\n";
+        std::exit(1);
+    }
+    shot->savePpm(folder / (name + ".ppm"));
+    std::cout << "saved " << (folder / (name + ".ppm")).string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+
+    GameSession game;
+    require(game.start());
+    const Layout layout = game.layout();
+    const GamePictures& pictures = game.pictures();
+    require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
+    save(game, folder, "main-menu");
+
+    game.tapKey(XK_1);
+    require(game.waitFor(gameFrame(layout)));
+    require(game.choose(menu::kDesenhos));
+    // The turn passes when the game draws the mark, so each click waits for it.
+    auto play = [&](int column, int row, const char* board) {
+        game.clickCell(column, row);
+        require(game.waitFor(boardShows(layout, Style::Drawings, pictures, board)));
+    };
+    play(0, 2, "A../.../...");
+    play(1, 1, "A../.B./...");
+    play(2, 1, "A../.BA/...");
+    save(game, folder, "drawings-mid-game");
+
+    require(game.choose(menu::kImagens));
+    require(game.waitFor(boardShows(layout, Style::Pictures, pictures, "X../.OX/...")));
+    save(game, folder, "pictures-mid-game");
+
+    require(game.choose(menu::kDesenhos));
+    play(1, 2, "AB./.BA/...");
+    play(0, 1, "AB./ABA/...");
+    play(2, 2, "ABB/ABA/...");
+    play(0, 0, "ABB/ABA/A..");
+    require(game.waitFor(winBanner(layout)));
+    save(game, folder, "win-banner");
+
+    game.tapKey(XK_m);
+    require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
+    game.tapKey(XK_3);
+    require(game.waitFor(boardWhere(layout, Style::Drawings, pictures, "a finished game",
+                                    [](const std::string& board) {
+                                        return countCells(board, '1') + countCells(board, '2') >= 5;
+                                    }),
+                         std::chrono::seconds(60)));
+    save(game, folder, "computer-vs-computer");
+
+    game.tapKey(XK_s);
+    require(game.waitFor(exitScreen(layout)));
+    save(game, folder, "exit-screen");
+    return 0;
+}
