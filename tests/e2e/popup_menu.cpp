@@ -71,8 +71,16 @@ std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {
         return "the menu window vanished";
     }
     const RowSpan span = rowSpan(where->height, row, rows);
-    input_.moveTo(where->x + where->width / 2, where->y + (span.top + span.bottom) / 2);
-    if (!pollUntil([&] { return highlighted(x_.display(), menuWindow, row, rows); })) {
+    const int x = where->x + where->width / 2;
+    const int y = where->y + (span.top + span.bottom) / 2;
+    // Now and then the menu misses the first motion over it, so the pointer
+    // moves again, by a pixel within the row, until the row lights up.
+    int nudge = 0;
+    const bool lit = pollUntil([&] {
+        input_.moveTo(x + (nudge++ / 10) % 2, y);
+        return highlighted(x_.display(), menuWindow, row, rows);
+    });
+    if (!lit) {
         return "menu row " + std::to_string(row) + " of " + std::to_string(rows) +
                " did not light up under the pointer";
     }

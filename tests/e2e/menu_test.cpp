@@ -1,0 +1,100 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "game_probes.h"
+#include "game_session.h"
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        ASSERT_TRUE(game.waitFor(mainMenu()));
+        ASSERT_TRUE(game.choose(menu::kDesenhos));
+    }
+
+    Check mainMenu() const { return mainMenuScreen(layout, game.pictures().picture("E.bmp")); }
+
+    // A two-player game with A in the centre and B bottom left.
+    ::testing::AssertionResult gameUnderWay() {
+        game.tapKey(XK_1);
+        if (auto r = game.waitFor(gameFrame(layout)); !r) {
+            return r;
+        }
+        return playsTwoPlayerGame(game, Style::Drawings);
+    }
+
+    Check emptyBoard() const {
+        return boardShows(layout, Style::Drawings, game.pictures(), ".../.../...");
+    }
+
+    GameSession game;
+    const Layout layout{500, 500};
+};
+
+struct GameEntry {
+    MenuChoice choice;
+    std::function<::testing::AssertionResult(GameSession&, Style)> provesGame;
+};
+
+void PrintTo(const GameEntry& entry, std::ostream* out) {
+    *out << entry.choice.label;
+}
+
+class GameEntryTest : public MenuTest, public ::testing::WithParamInterface<GameEntry> {};
+
+TEST_P(GameEntryTest, StartsItsGameFromTheMainMenu) {
+    ASSERT_TRUE(game.choose(GetParam().choice));
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
+}
+
+TEST_P(GameEntryTest, RestartsInItsGameDuringAnother) {
+    ASSERT_TRUE(gameUnderWay());
+    ASSERT_TRUE(game.choose(GetParam().choice));
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, GameEntryTest,
+                         ::testing::Values(GameEntry{menu::kJogadorXJogador, playsTwoPlayerGame},
+                                           GameEntry{menu::kJogadorXComputador,
+                                                     playsAgainstComputer},
+                                           GameEntry{menu::kComputadorXComputador, playsByItself}),
+                         [](const auto& info) { return std::to_string(info.param.choice.subRow); });
+
+TEST_F(MenuTest, NovoJogoStartsTheSameGameAfresh) {
+    ASSERT_TRUE(gameUnderWay());
+    ASSERT_TRUE(game.choose(menu::kNovoJogo));
+    ASSERT_TRUE(game.waitFor(emptyBoard()));
+    EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
+}
+
+TEST_F(MenuTest, MenuPrincipalLeavesTheGame) {
+    ASSERT_TRUE(gameUnderWay());
+    ASSERT_TRUE(game.choose(menu::kMenuPrincipal));
+    ASSERT_TRUE(game.waitFor(mainMenu()));
+    // Outside a game the digits work again, and the new game starts empty.
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(emptyBoard()));
+    EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
+}
+
+TEST_F(MenuTest, ImagensAndDesenhosRedrawTheSameGame) {
+    ASSERT_TRUE(gameUnderWay());
+    ASSERT_TRUE(game.choose(menu::kImagens));
+    ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Pictures, game.pictures(), ".../.X./O..")));
+    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./B..")));
+    // The switches did not touch the turn: A is to move.
+    EXPECT_TRUE(clickAndSee(game, 2, 2, Style::Drawings, "..A/.A./B.."));
+}
+
+}  // namespace
+}  // namespace e2e

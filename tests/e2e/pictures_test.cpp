@@ -1,0 +1,112 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "bmp_file.h"
+#include "game_probes.h"
+#include "game_session.h"
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+using std::chrono::seconds;
+
+const Layout kLayout{500, 500};
+
+// A cell whose picture could not be read is a plain quad in the tint colour.
+Check plainCell(int column, int row) {
+    const Box cell = kLayout.boardCell(column, row);
+    return allPixels("plain cell " + std::to_string(column) + "," + std::to_string(row),
+                     {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::kPanelText, 2);
+}
+
+Check pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
+    return showsPicture(
+        std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
+        kLayout.boardCell(column, row), *pictures.picture(file), kBoardTint, 3);
+}
+
+::testing::AssertionResult leave(GameSession& game) {
+    game.tapKey(XK_s);
+    const auto status = game.waitForExit(seconds(60));
+    if (!status || !status->exited || status->code != 0) {
+        return ::testing::AssertionFailure() << "the game did not end with status 0";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
+    GameSession game(GamePictures::fromAssets().without("E.bmp"));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, std::nullopt)));
+    EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
+
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(allOf("a board of plain cells", {gameFrame(kLayout), plainCell(0, 0),
+                                                              plainCell(1, 1), plainCell(2, 2)})));
+    game.clickCell(1, 1);
+    ASSERT_TRUE(game.waitFor(
+        allOf("X on the centre", {pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(0, 0)})));
+    game.clickCell(0, 0);
+    EXPECT_TRUE(game.waitFor(
+        allOf("O bottom left", {pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(2, 2)})));
+    ASSERT_TRUE(leave(game));
+    EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
+}
+
+TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
+    GameSession game(GamePictures::fromAssets().with("X.bmp", encodeBmp8(64, 64)));
+    ASSERT_TRUE(game.start());
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
+    game.clickCell(1, 1);
+    ASSERT_TRUE(
+        game.waitFor(allOf("A's mark without its picture",
+                           {plainCell(1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0)})));
+    game.clickCell(0, 0);
+    ASSERT_TRUE(game.waitFor(pictureCell(game.pictures(), "O.bmp", 0, 0)));
+    // The refusal is written without a flush; leaving flushes it.
+    ASSERT_TRUE(leave(game));
+    EXPECT_EQ(game.output(), "not a 24 bit/pixelimage, or is compressed!\n");
+}
+
+// Four coloured quarters tell a picture shown upside down, mirrored or with
+// red and blue swapped from the right one.
+Bytes quarters() {
+    Image picture(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool right = x >= 4;
+            const bool top = y >= 4;
+            picture.set(x, y,
+                        top ? (right ? Rgb{255, 255, 255} : Rgb{0, 0, 255})
+                            : (right ? Rgb{0, 255, 0} : Rgb{255, 0, 0}));
+        }
+    }
+    return encodeBmp24(picture);
+}
+
+TEST(Pictures, AreShownUprightWithTheirOwnColours) {
+    GameSession game(GamePictures::fromAssets().with("E.bmp", quarters()));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(
+        allOf("the quarters on the main menu",
+              {allPixels("red bottom left", {352, 352, 398, 398}, {255, 0, 0}, 2),
+               allPixels("green bottom right", {402, 352, 448, 398}, {0, 255, 0}, 2),
+               allPixels("blue top left", {352, 402, 398, 448}, {0, 0, 255}, 2),
+               allPixels("white top right", {402, 402, 448, 448}, {255, 255, 255}, 2)})));
+    game.tapKey(XK_1);
+    // In the board the blue quarter turns black under the tint.
+    EXPECT_TRUE(game.waitFor(
+        allOf("the tinted quarters in the centre cell",
+              {allPixels("red bottom left", {203, 203, 247, 247}, {255, 0, 0}, 2),
+               allPixels("green bottom right", {253, 203, 297, 247}, {0, 204, 0}, 2),
+               allPixels("black top left", {203, 253, 247, 297}, {0, 0, 0}, 2),
+               allPixels("yellow top right", {253, 253, 297, 297}, {255, 204, 0}, 2)})));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,114 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_probes.h"
+#include "game_session.h"
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+// Drawings style: no board colour is black, so the banner shows clearly.
+class TwoPlayersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.start());
+        game.tapKey(XK_1);
+        ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+        ASSERT_TRUE(game.choose(menu::kDesenhos));
+        ASSERT_TRUE(game.waitFor(board(".../.../...")));
+    }
+
+    Check board(const std::string& expected) const {
+        return boardShows(layout, Style::Drawings, game.pictures(), expected);
+    }
+
+    ::testing::AssertionResult play(int column, int row, const std::string& expected) {
+        return clickAndSee(game, column, row, Style::Drawings, expected);
+    }
+
+    // A takes the left column while B plays elsewhere.
+    ::testing::AssertionResult playToAWin() {
+        for (const auto& [column, row, expected] :
+             {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
+              std::tuple{0, 1, ".../AB./A.."}, std::tuple{2, 2, "..B/AB./A.."}}) {
+            if (auto r = play(column, row, expected); !r) {
+                return r;
+            }
+        }
+        game.clickCell(0, 2);
+        return game.waitFor(allOf("A's win", {board("A.B/AB./A.."), winBanner(layout)}));
+    }
+
+    GameSession game;
+    const Layout layout{500, 500};
+};
+
+TEST_F(TwoPlayersTest, AWinShowsTheBannerAndNStartsAgain) {
+    ASSERT_TRUE(playToAWin());
+    game.tapKey(XK_n);
+    ASSERT_TRUE(game.waitFor(allOf("a new game", {board(".../.../..."), noWinBanner(layout)})));
+    EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
+}
+
+TEST_F(TwoPlayersTest, AfterAWinClicksPlaceNothing) {
+    ASSERT_TRUE(playToAWin());
+    game.clickCell(2, 0);
+    game.clickCell(1, 2);
+    ASSERT_TRUE(game.openMenu());
+    // Any frame after a win would start a new game, so the banner still being
+    // there shows that the clicks were ignored.
+    EXPECT_TRUE(game.holds(allOf("the won game", {board("A.B/AB./A.."), winBanner(layout)})));
+}
+
+TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
+    // A B A / A B B / B A A: nine marks, no line.
+    for (const auto& [column, row, expected] :
+         {std::tuple{0, 2, "A../.../..."}, std::tuple{1, 2, "AB./.../..."},
+          std::tuple{2, 2, "ABA/.../..."}, std::tuple{1, 1, "ABA/.B./..."},
+          std::tuple{0, 1, "ABA/AB./..."}, std::tuple{0, 0, "ABA/AB./B.."},
+          std::tuple{1, 0, "ABA/AB./BA."}, std::tuple{2, 1, "ABA/ABB/BA."},
+          std::tuple{2, 0, "ABA/ABB/BAA"}}) {
+        ASSERT_TRUE(play(column, row, expected));
+    }
+    ASSERT_TRUE(game.holds(noWinBanner(layout)));
+    // The menu opening and closing brings a new frame; the board stays.
+    ASSERT_TRUE(game.openMenu());
+    ASSERT_TRUE(game.closeMenu());
+    EXPECT_TRUE(game.waitFor(allOf("the full board", {board("ABA/ABB/BAA"), noWinBanner(layout)})));
+}
+
+struct MissedClick {
+    const char* name;
+    int x;  // window pixels, GL coordinates
+    int y;
+};
+
+void PrintTo(const MissedClick& click, std::ostream* out) {
+    *out << click.name;
+}
+
+class MissedClickTest : public TwoPlayersTest, public ::testing::WithParamInterface<MissedClick> {};
+
+TEST_P(MissedClickTest, PlacesNothing) {
+    ASSERT_TRUE(play(1, 1, ".../.A./..."));
+    game.click(GetParam().x, GetParam().y);
+    // Were the click taken, B's mark would be somewhere and A would now move.
+    EXPECT_TRUE(play(0, 0, ".../.A./B.."));
+}
+
+// A cell is hit only strictly inside its edges: the pointer's x on a multiple of
+// the cell width, or its height above the bottom on a multiple of the cell
+// height, lies on an edge (a GL pixel row y is y + 1 above the bottom edge).
+INSTANTIATE_TEST_SUITE_P(
+    TwoPlayers, MissedClickTest,
+    ::testing::Values(MissedClick{"TakenCell", 250, 250}, MissedClick{"LeftColumn", 50, 250},
+                      MissedClick{"RightColumn", 450, 150}, MissedClick{"TopPanel", 250, 450},
+                      MissedClick{"BottomPanel", 150, 50}, MissedClick{"VerticalEdge", 300, 350},
+                      MissedClick{"HorizontalEdge", 150, 199}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e
