@@ -100,6 +100,11 @@ bool hasLine(const std::string& board, char cell) {
     return held(0, 0, 1, 1, 2, 2) || held(0, 2, 1, 1, 2, 0);
 }
 
+bool computersGameOver(const std::string& board) {
+    return hasLine(board, '1') || hasLine(board, '2') ||
+           countCells(board, '1') + countCells(board, '2') == 9;
+}
+
 Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
                  const std::string& wanted, std::function<bool(const std::string&)> predicate) {
     return {"board", wanted, [=](const Image& shot) {

@@ -29,6 +29,9 @@ char cellAt(const std::string& board, int column, int row);
 // Whether the cell character fills a row, a column or a diagonal.
 bool hasLine(const std::string& board, char cell);
 
+// A line of either computer, or nine computer marks.
+bool computersGameOver(const std::string& board);
+
 Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
                  const std::string& expected);
 Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,

@@ -17,10 +17,6 @@ using std::chrono::seconds;
 // One computer move takes 700 ms of thought and 500 ms of pause.
 constexpr milliseconds kComputerFrame{1200};
 
-bool finished(const std::string& board) {
-    return hasLine(board, '1') || hasLine(board, '2') || countCells(board, '.') == 0;
-}
-
 TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     GameSession game;
     ASSERT_TRUE(game.start());
@@ -28,9 +24,9 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     game.tapKey(XK_3);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
-    ASSERT_TRUE(game.waitFor(
-        boardWhere(layout, Style::Drawings, game.pictures(), "a line or a full board", finished),
-        seconds(90)));
+    ASSERT_TRUE(game.waitFor(boardWhere(layout, Style::Drawings, game.pictures(),
+                                        "a line or a full board", computersGameOver),
+                             seconds(90)));
 
     const std::string board = game.board(Style::Drawings);
     const int first = countCells(board, '1');

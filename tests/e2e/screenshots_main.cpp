@@ -76,11 +76,10 @@ int main(int argc, char** argv) {
     game.tapKey(XK_m);
     require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
     game.tapKey(XK_3);
-    require(game.waitFor(boardWhere(layout, Style::Drawings, pictures, "a finished game",
-                                    [](const std::string& board) {
-                                        return countCells(board, '1') + countCells(board, '2') >= 5;
-                                    }),
-                         std::chrono::seconds(60)));
+    require(game.waitFor(gameFrame(layout)));
+    require(game.waitFor(
+        boardWhere(layout, Style::Drawings, pictures, "a finished game", computersGameOver),
+        std::chrono::seconds(90)));
     save(game, folder, "computer-vs-computer");
 
     game.tapKey(XK_s);
