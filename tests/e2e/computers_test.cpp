@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game_session.h"
+#include "game_texts.h"
 #include "screen_checks.h"
 
 namespace e2e {
@@ -22,6 +23,7 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
     ASSERT_TRUE(game.choose(menu::kDesenhos));
+    const auto started = std::chrono::steady_clock::now();
     game.tapKey(XK_3);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     ASSERT_TRUE(game.waitFor(boardWhere(layout, Style::Drawings, game.pictures(),
@@ -32,6 +34,9 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     const int first = countCells(board, '1');
     const int second = countCells(board, '2');
     EXPECT_EQ(countCells(board, '?'), 0) << board;
+    // A mark shows in the frame after the one that placed it, and every frame
+    // pauses for the computer's thought and the extra pause.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * kComputerFrame);
     EXPECT_TRUE(first == second || first == second + 1)
         << "PC1 moves first and the two take turns: " << board;
     // Only the side that moved last can hold a line.
@@ -39,7 +44,8 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     const char other = first > second ? '2' : '1';
     EXPECT_FALSE(hasLine(board, other)) << board;
     const bool won = hasLine(board, last);
-    ASSERT_TRUE(game.waitFor(won ? winBanner(layout) : noWinBanner(layout))) << board;
+    ASSERT_TRUE(game.waitFor(won ? bannerTexts(layout, game.ink(), last) : noWinBanner(layout)))
+        << board;
 
     // Nothing asks for another frame now; had one come, a computer would have
     // moved or a new game begun within two frames' pauses.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game_session.h"
+#include "game_texts.h"
 #include "screen_checks.h"
 
 namespace e2e {
@@ -42,7 +43,8 @@ TEST_P(ExitTest, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
 
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(GetParam().leave(game));
-    ASSERT_TRUE(game.waitFor(exitScreen(layout)));
+    ASSERT_TRUE(
+        game.waitFor(allOf("farewell", {exitScreen(layout), exitTexts(layout, game.ink())})));
     // Input during the farewell changes nothing.
     game.tapKey(XK_n);
     game.click(250, 250);

@@ -23,6 +23,7 @@ GameSession::GameSession(GamePictures pictures) : pictures_(std::move(pictures))
 
 GameSession::~GameSession() {
     game_.reset();
+    ink_.reset();
     menu_.reset();
     input_.reset();
     x_.reset();
@@ -34,6 +35,7 @@ GameSession::~GameSession() {
     x_ = std::make_unique<XConnection>(server_->displayName());
     input_ = std::make_unique<FakeInput>(x_->display());
     menu_ = std::make_unique<PopupMenu>(*x_, *input_);
+    ink_ = std::make_unique<InkBook>();
     LaunchSpec spec;
     spec.argv = {VIDA_GAME_PATH};
     spec.workDir = folder_.path();

@@ -13,6 +13,7 @@
 #include "fake_input.h"
 #include "game_look.h"
 #include "game_pictures.h"
+#include "ink_book.h"
 #include "polling.h"
 #include "popup_menu.h"
 #include "temp_dir.h"
@@ -38,6 +39,8 @@ public:
     ::testing::AssertionResult start();
 
     const GamePictures& pictures() const { return pictures_; }
+    // The exact pixels of texts as the game's fonts draw them.
+    InkBook& ink() { return *ink_; }
     std::optional<Rect> geometry() const;
     Layout layout() const;
     std::optional<Image> shot() const;
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<XConnection> x_;
     std::unique_ptr<FakeInput> input_;
     std::unique_ptr<PopupMenu> menu_;
+    std::unique_ptr<InkBook> ink_;
     std::unique_ptr<ChildProcess> game_;
     Window window_ = 0;
 };

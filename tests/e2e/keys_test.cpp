@@ -58,14 +58,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, DigitKeyTest,
                                            DigitCase{"Three", XK_3, playsByItself}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeysTest, OneDuringAGameChangesNothing) {
+TEST_F(KeysTest, DigitsDuringAGameChangeNothing) {
     ASSERT_TRUE(startTwoPlayerGame());
     game.tapKey(XK_1);
+    game.tapKey(XK_2);
+    game.tapKey(XK_3);
     ASSERT_TRUE(game.openMenu());
     EXPECT_TRUE(game.holds(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./...")));
     ASSERT_TRUE(game.closeMenu());
-    // Still the same game: B is to move.
-    EXPECT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.A./B.."));
+    // Still the same game of two people: B is to move, and no computer plays.
+    ASSERT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.A./B.."));
+    EXPECT_TRUE(clickAndSee(game, 2, 2, Style::Drawings, "..A/.A./B.."));
 }
 
 class ShiftableKeyTest : public KeysTest, public ::testing::WithParamInterface<bool> {};

@@ -3,6 +3,7 @@
 
 #include "game_probes.h"
 #include "game_session.h"
+#include "game_texts.h"
 #include "screen_checks.h"
 
 namespace e2e {

@@ -8,6 +8,7 @@
 
 #include "game_probes.h"
 #include "game_session.h"
+#include "game_texts.h"
 #include "screen_checks.h"
 
 namespace e2e {
@@ -74,9 +75,13 @@ TEST_F(VsComputerTest, TheComputerAnswersEveryMoveWithOneMarkAfterItsPause) {
         // The person's mark shows only once the computer has thought.
         EXPECT_GE(std::chrono::steady_clock::now() - clicked, milliseconds(700));
     }
-    // Whoever completed a line, the game says so.
-    const bool line = hasLine(board, 'A') || hasLine(board, '1');
-    EXPECT_TRUE(game.waitFor(line ? winBanner(layout) : noWinBanner(layout))) << board;
+    // Whoever completed a line, the game names them.
+    if (hasLine(board, 'A') || hasLine(board, '1')) {
+        const char winner = hasLine(board, 'A') ? 'A' : '1';
+        EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), winner))) << board;
+    } else {
+        EXPECT_TRUE(game.waitFor(noWinBanner(layout))) << board;
+    }
 }
 
 struct Threat {

@@ -1,0 +1,136 @@
+#include "text_ink.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <stdexcept>
+
+#include "child_process.h"
+#include "polling.h"
+#include "temp_dir.h"
+#include "window_capture.h"
+#include "window_lookup.h"
+#include "x_connection.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kBand = 32;
+constexpr int kLeft = 10;
+constexpr int kBaseline = 9;
+
+struct Fit {
+    int missing = INT_MAX;  // ink pixels without the colour
+    int extra = 0;          // pixels of the colour in the box but not ink
+    int dx = 0;
+    int dy = 0;
+};
+
+Fit fitAt(const Image& shot, const Ink& ink, int x, int y, Rgb colour) {
+    Fit fit{0, 0, 0, 0};
+    int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+    for (const auto& [dx, dy] : ink) {
+        const int px = x + dx;
+        const int py = y + dy;
+        x0 = std::min(x0, px), y0 = std::min(y0, py), x1 = std::max(x1, px), y1 = std::max(y1, py);
+        if (!shot.contains(px, py) || !isNear(shot.at(px, py), colour, 2)) {
+            ++fit.missing;
+        }
+    }
+    for (int py = std::max(0, y0); py <= std::min(y1, shot.height() - 1); ++py) {
+        for (int px = std::max(0, x0); px <= std::min(x1, shot.width() - 1); ++px) {
+            if (isNear(shot.at(px, py), colour, 2) &&
+                std::find(ink.begin(), ink.end(), std::pair{px - x, py - y}) == ink.end()) {
+                ++fit.extra;
+            }
+        }
+    }
+    return fit;
+}
+
+Check textCheck(const std::string& name, const Ink& ink, int x, int y, Rgb colour, bool exclusive) {
+    const std::string where = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    return {"text \"" + name + "\"",
+            "its " + std::to_string(ink.size()) + " ink pixels in " + describe(colour) +
+                " starting at " + where + (exclusive ? ", nothing else of that colour" : ""),
+            [=](const Image& shot) {
+                Fit best;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        Fit fit = fitAt(shot, ink, x + dx, y + dy, colour);
+                        fit.dx = dx;
+                        fit.dy = dy;
+                        const auto score = [&](const Fit& f) {
+                            return f.missing + (exclusive ? f.extra : 0);
+                        };
+                        if (score(fit) < score(best) || best.missing == INT_MAX) {
+                            best = fit;
+                        }
+                    }
+                }
+                const bool ok =
+                    !ink.empty() && best.missing == 0 && (!exclusive || best.extra == 0);
+                return Verdict{
+                    ok, "best fit " + std::to_string(best.dx) + "," + std::to_string(best.dy) +
+                            " off: " + std::to_string(best.missing) + " ink pixels missing, " +
+                            std::to_string(best.extra) + " stray pixels"};
+            }};
+}
+
+}  // namespace
+
+std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Text>& texts) {
+    TempDir folder;
+    LaunchSpec spec;
+    spec.argv = {VIDA_TEXT_ORACLE_PATH};
+    for (const Text& t : texts) {
+        spec.argv.push_back((t.font == Font::TimesRoman24 ? "T" : "H") + t.text);
+    }
+    spec.workDir = folder.path();
+    spec.extraEnv = {"DISPLAY=" + displayName};
+    ChildProcess oracle(spec);
+    XConnection x(displayName);
+    const int height = static_cast<int>(texts.size()) * kBand;
+    std::optional<Image> shot;
+    // The whole picture comes with one buffer swap: any ink means all of it.
+    const bool drawn = pollUntil([&] {
+        const auto window = findTopLevelByName(x.display(), "vida text oracle");
+        shot = window ? captureWindow(x.display(), *window) : std::nullopt;
+        if (!shot || shot->height() != height) {
+            return false;
+        }
+        for (int y = 0; y < height; ++y) {
+            for (int px = 0; px < shot->width(); ++px) {
+                if (shot->at(px, y).r > 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
+    if (!drawn) {
+        throw std::runtime_error("the text oracle did not draw its window");
+    }
+    std::vector<Ink> inks(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int bottom = height - static_cast<int>(i + 1) * kBand;
+        for (int y = bottom; y < bottom + kBand; ++y) {
+            for (int px = 0; px < shot->width(); ++px) {
+                if (shot->at(px, y).r > 128) {
+                    inks[i].emplace_back(px - kLeft, y - bottom - kBaseline);
+                }
+            }
+        }
+    }
+    return inks;
+}
+
+Check textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+    return textCheck(name, ink, x, y, colour, true);
+}
+
+Check textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+    return textCheck(name, ink, x, y, colour, false);
+}
+
+}  // namespace e2e

@@ -1,0 +1,82 @@
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_probes.h"
+#include "game_session.h"
+#include "game_texts.h"
+#include "screen_checks.h"
+
+namespace e2e {
+namespace {
+
+// Every text is compared pixel for pixel with the same words drawn in the
+// same GLUT font, at its place in the window.
+class TextsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(game.start()); }
+
+    ::testing::AssertionResult play(int column, int row, const std::string& board) {
+        return clickAndSee(game, column, row, Style::Drawings, board);
+    }
+
+    GameSession game;
+    const Layout layout{500, 500};
+};
+
+TEST_F(TextsTest, MainMenuLines) {
+    EXPECT_TRUE(game.waitFor(mainMenuTexts(layout, game.ink())));
+}
+
+TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
+    game.tapKey(XK_1);
+    ASSERT_TRUE(
+        game.waitFor(allOf("a new game of two", {topPanelTexts(layout, game.ink(), "Jogador A"),
+                                                 bottomPanelTexts(layout, game.ink(), 10)})));
+    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(play(1, 1, ".../.A./..."));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador A")));
+    ASSERT_TRUE(play(0, 0, ".../.A./B.."));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador B")));
+    ASSERT_TRUE(play(2, 2, "..A/.A./B.."));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador A")));
+}
+
+TEST_F(TextsTest, ComputerGamePanels) {
+    ASSERT_TRUE(game.choose(menu::kJogadorXComputador));
+    ASSERT_TRUE(game.waitFor(
+        allOf("a game against the computer", {topPanelTexts(layout, game.ink(), "Jogador A"),
+                                              bottomPanelTexts(layout, game.ink(), 20)})));
+    ASSERT_TRUE(game.choose(menu::kComputadorXComputador));
+    ASSERT_TRUE(game.waitFor(
+        allOf("computers playing, PC1 named", {topPanelTexts(layout, game.ink(), "Jogador PC1"),
+                                               bottomPanelTexts(layout, game.ink(), 30)})));
+    EXPECT_TRUE(game.waitFor(topPanelTexts(layout, game.ink(), "Jogador PC2")));
+}
+
+TEST_F(TextsTest, BannersNameTheWinner) {
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    // A fills the top row.
+    ASSERT_TRUE(play(0, 2, "A../.../..."));
+    ASSERT_TRUE(play(0, 0, "A../.../B.."));
+    ASSERT_TRUE(play(1, 2, "AA./.../B.."));
+    ASSERT_TRUE(play(1, 0, "AA./.../BB."));
+    game.clickCell(2, 2);
+    ASSERT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'A')));
+
+    game.tapKey(XK_n);
+    // B fills the bottom row.
+    ASSERT_TRUE(play(0, 2, "A../.../..."));
+    ASSERT_TRUE(play(0, 0, "A../.../B.."));
+    ASSERT_TRUE(play(1, 2, "AA./.../B.."));
+    ASSERT_TRUE(play(1, 0, "AA./.../BB."));
+    ASSERT_TRUE(play(1, 1, "AA./.A./BB."));
+    game.clickCell(2, 0);
+    EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'B')));
+}
+
+}  // namespace
+}  // namespace e2e
