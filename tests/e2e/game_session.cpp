@@ -116,6 +116,10 @@ std::optional<Image> GameSession::shot() const {
     return failure("does not hold now", &check, &verdict, seen);
 }
 
+std::optional<Image> GameSession::screen() const {
+    return captureWindow(x_->display(), x_->root());
+}
+
 std::string GameSession::board(Style style) const {
     const std::optional<Image> seen = shot();
     return seen ? readBoard(*seen, layout(), style, pictures_) : "no window";
@@ -148,7 +152,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
         return failure("the game window is gone", nullptr, nullptr, std::nullopt);
     }
     if (const std::string error = menu_->open(g->x + 3, g->y + g->height - 105); !error.empty()) {
-        return failure(error, nullptr, nullptr, shot());
+        return failure(error, nullptr, nullptr, screen());
     }
     return ::testing::AssertionSuccess();
 }
@@ -160,7 +164,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
         input_->click(1);
     }
     if (const std::string error = menu_->waitUntilClosed(); !error.empty()) {
-        return failure(error, nullptr, nullptr, shot());
+        return failure(error, nullptr, nullptr, screen());
     }
     return ::testing::AssertionSuccess();
 }
@@ -170,7 +174,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
         return opened;
     }
     if (const std::string error = menu_->choose(choice); !error.empty()) {
-        return failure(error, nullptr, nullptr, shot());
+        return failure(error, nullptr, nullptr, screen());
     }
     return ::testing::AssertionSuccess();
 }

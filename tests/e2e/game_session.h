@@ -74,6 +74,8 @@ private:
                                        const Verdict* verdict,
                                        const std::optional<Image>& seen) const;
     void pointAt(int x, int y);
+    // The whole screen, for failures that concern the menus beside the window.
+    std::optional<Image> screen() const;
 
     GamePictures pictures_;
     TempDir folder_;

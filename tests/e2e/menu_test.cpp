@@ -58,7 +58,7 @@ TEST_P(GameEntryTest, StartsItsGameFromTheMainMenu) {
 TEST_P(GameEntryTest, RestartsInItsGameDuringAnother) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(GetParam().choice));
-    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    ASSERT_TRUE(game.waitFor(allOf("a new game", {gameFrame(layout), emptyBoard()})));
     EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
 }
 

@@ -66,19 +66,22 @@ std::string PopupMenu::open(int x, int y) {
 }
 
 std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {
-    const std::optional<Rect> where = screenGeometry(x_.display(), menuWindow);
-    if (!where) {
-        return "the menu window vanished";
-    }
-    const RowSpan span = rowSpan(where->height, row, rows);
-    const int x = where->x + where->width / 2;
-    const int y = where->y + (span.top + span.bottom) / 2;
-    // Now and then the menu misses the first motion over it, so the pointer
-    // moves again, by a pixel within the row, until the row lights up.
-    int nudge = 0;
+    // The geometry is read afresh each time: a menu may be mapped before it is
+    // moved into place. A menu redraws only when the row under the pointer
+    // changes, and one that took the first motion before it was on the screen
+    // stays black; so now and then the pointer visits a neighbouring row and
+    // comes back.
+    const int neighbour = row + 1 < rows ? row + 1 : row - 1;
+    int attempt = 0;
     const bool lit = pollUntil([&] {
-        input_.moveTo(x + (nudge++ / 10) % 2, y);
-        return highlighted(x_.display(), menuWindow, row, rows);
+        const std::optional<Rect> where = screenGeometry(x_.display(), menuWindow);
+        if (!where) {
+            return false;
+        }
+        const bool detour = ++attempt % 10 == 0;
+        const RowSpan span = rowSpan(where->height, detour ? neighbour : row, rows);
+        input_.moveTo(where->x + where->width / 2, where->y + (span.top + span.bottom) / 2);
+        return !detour && highlighted(x_.display(), menuWindow, row, rows);
     });
     if (!lit) {
         return "menu row " + std::to_string(row) + " of " + std::to_string(rows) +

@@ -68,6 +68,9 @@ TEST_F(TextsTest, BannersNameTheWinner) {
     ASSERT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'A')));
 
     game.tapKey(XK_n);
+    ASSERT_TRUE(game.waitFor(
+        allOf("a new game", {boardShows(layout, Style::Drawings, game.pictures(), ".../.../..."),
+                             noWinBanner(layout)})));
     // B fills the bottom row.
     ASSERT_TRUE(play(0, 2, "A../.../..."));
     ASSERT_TRUE(play(0, 0, "A../.../B.."));
