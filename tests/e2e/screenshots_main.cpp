@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "game_session.h"
@@ -13,34 +14,24 @@ namespace {
 
 using namespace e2e;
 
-// Stops at the first scene that does not come, with the checker's report.
+// Stops at the first scene that does not come, with the checker's report;
+// unwinding ends the game and its X server and removes their folder.
 void require(const ::testing::AssertionResult& result) {
     if (!result) {
-        std::cerr << result.message() << "\n";
-        std::exit(1);
+        throw std::runtime_error(result.message());
     }
 }
 
 void save(const GameSession& game, const std::filesystem::path& folder, const std::string& name) {
     const auto shot = game.shot();
     if (!shot) {
-        std::cerr << "no window to take " << name << " from\n";
-        std::exit(1);
+        throw std::runtime_error("no window to take " + name + " from");
     }
     shot->savePpm(folder / (name + ".ppm"));
     std::cout << "saved " << (folder / (name + ".ppm")).string() << "\n";
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-
+void playScenes(const std::filesystem::path& folder) {
     GameSession game;
     require(game.start());
     const Layout layout = game.layout();
@@ -85,5 +76,22 @@ int main(int argc, char** argv) {
     game.tapKey(XK_s);
     require(game.waitFor(exitScreen(layout)));
     save(game, folder, "exit-screen");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    try {
+        playScenes(folder);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
     return 0;
 }
