@@ -35,7 +35,6 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    pid_t pid() const { return pid_; }
     bool running();
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
 

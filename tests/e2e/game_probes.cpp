@@ -1,6 +1,13 @@
 #include "game_probes.h"
 
 namespace e2e {
+namespace {
+
+// How the two sides' marks read in each style: the first mover's, then the other's.
+struct Marks {
+    char first;
+    char second;
+};
 
 Marks personMarks(Style style) {
     return style == Style::Pictures ? Marks{'X', 'O'} : Marks{'A', 'B'};
@@ -9,6 +16,8 @@ Marks personMarks(Style style) {
 Marks computerMarks(Style style) {
     return style == Style::Pictures ? Marks{'O', 'X'} : Marks{'1', '2'};
 }
+
+}  // namespace
 
 ::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,
                                        const std::string& board) {

@@ -9,14 +9,6 @@
 
 namespace e2e {
 
-// How the two sides' marks read in each style: the first mover's, then the other's.
-struct Marks {
-    char first;
-    char second;
-};
-Marks personMarks(Style style);    // A and B
-Marks computerMarks(Style style);  // PC1 and PC2
-
 // Clicks a board cell and waits until the board reads as expected. The turn
 // passes only when the game draws a mark, so moves are made one at a time.
 ::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,

@@ -30,10 +30,6 @@ bool Image::contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
 }
 
-bool Image::samePixels(const Image& other) const {
-    return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
-}
-
 void Image::savePpm(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary);
     out << "P6\n" << width_ << " " << height_ << "\n255\n";

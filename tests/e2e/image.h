@@ -16,13 +16,10 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    bool empty() const { return pixels_.empty(); }
 
     Rgb at(int x, int y) const;
     void set(int x, int y, Rgb colour);
     bool contains(int x, int y) const;
-
-    bool samePixels(const Image& other) const;
 
     // Binary PPM, which every image viewer and ImageMagick read.
     void savePpm(const std::filesystem::path& path) const;

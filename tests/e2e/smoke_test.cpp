@@ -31,8 +31,10 @@ TEST(Smoke, StartsShowsTheBoardAndLeaves) {
          allPixels("bar at x 200", {198, 98, 202, 402}, colours::kBackground, 1),
          allPixels("bar at x 300", {298, 98, 302, 402}, colours::kBackground, 1),
          allPixels("bar at x 400", {398, 98, 402, 402}, colours::kBackground, 1),
+         allPixels("bar at y 100", {98, 98, 402, 102}, colours::kBackground, 1),
          allPixels("bar at y 200", {98, 198, 402, 202}, colours::kBackground, 1),
          allPixels("bar at y 300", {98, 298, 402, 302}, colours::kBackground, 1),
+         allPixels("bar at y 400", {98, 398, 402, 402}, colours::kBackground, 1),
          showsPicture("empty centre cell", {200, 200, 300, 300}, *emptyCell, kBoardTint, 3)})));
 
     const auto pressed = std::chrono::steady_clock::now();
