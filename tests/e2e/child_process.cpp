@@ -14,13 +14,13 @@ namespace e2e {
 namespace {
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void becomeChild(const LaunchSpec& spec, char* const* argv, char* const* envp,
+[[noreturn]] void becomeChild(const LaunchPlan& plan, char* const* argv, char* const* envp,
                               pid_t parent) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) {
         _exit(126);
     }
-    if (!spec.workDir.empty() && chdir(spec.workDir.c_str()) != 0) {
+    if (!plan.workDir.empty() && chdir(plan.workDir.c_str()) != 0) {
         _exit(125);
     }
     auto redirect = [](const std::filesystem::path& file, int fd) {
@@ -31,12 +31,12 @@ namespace {
         }
         close(opened);
     };
-    redirect(spec.stdoutFile, STDOUT_FILENO);
-    redirect(spec.stderrFile, STDERR_FILENO);
+    redirect(plan.stdoutFile, STDOUT_FILENO);
+    redirect(plan.stderrFile, STDERR_FILENO);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
-    if (spec.inheritedFd >= 0) {
-        fcntl(spec.inheritedFd, F_SETFD, 0);
+    if (plan.inheritedFd >= 0) {
+        fcntl(plan.inheritedFd, F_SETFD, 0);
     }
     execvpe(argv[0], argv, envp);
     _exit(127);
@@ -78,12 +78,12 @@ std::string describe(const ExitStatus& status) {
                          : "killed by signal " + std::to_string(status.code);
 }
 
-ChildProcess::ChildProcess(const LaunchSpec& spec) {
-    if (spec.argv.empty()) {
+ChildProcess::ChildProcess(const LaunchPlan& plan) {
+    if (plan.argv.empty()) {
         throw std::invalid_argument("no program to launch");
     }
-    const std::vector<char*> argv = pointersTo(spec.argv);
-    const std::vector<std::string> env = environmentWith(spec.extraEnv);
+    const std::vector<char*> argv = pointersTo(plan.argv);
+    const std::vector<std::string> env = environmentWith(plan.extraEnv);
     const std::vector<char*> envp = pointersTo(env);
     const pid_t parent = getpid();
     pid_ = fork();
@@ -91,7 +91,7 @@ ChildProcess::ChildProcess(const LaunchSpec& spec) {
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        becomeChild(spec, argv.data(), envp.data(), parent);
+        becomeChild(plan, argv.data(), envp.data(), parent);
     }
 }
 

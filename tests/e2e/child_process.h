@@ -10,7 +10,7 @@
 
 namespace e2e {
 
-struct LaunchSpec {
+struct LaunchPlan {
     std::vector<std::string> argv;
     std::filesystem::path workDir;
     std::vector<std::string> extraEnv;  // "NAME=value" entries added to this process's environment
@@ -30,7 +30,7 @@ std::string describe(const ExitStatus& status);
 // also by the kernel should the test process itself die first.
 class ChildProcess {
 public:
-    explicit ChildProcess(const LaunchSpec& spec);
+    explicit ChildProcess(const LaunchPlan& plan);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -36,13 +36,13 @@ GameSession::~GameSession() {
     input_ = std::make_unique<FakeInput>(x_->display());
     menu_ = std::make_unique<PopupMenu>(*x_, *input_);
     ink_ = std::make_unique<InkBook>();
-    LaunchSpec spec;
-    spec.argv = {VIDA_GAME_PATH};
-    spec.workDir = folder_.path();
-    spec.extraEnv = {"DISPLAY=" + server_->displayName()};
-    spec.stdoutFile = folder_.path() / "stdout.txt";
-    spec.stderrFile = folder_.path() / "stderr.txt";
-    game_ = std::make_unique<ChildProcess>(spec);
+    LaunchPlan plan;
+    plan.argv = {VIDA_GAME_PATH};
+    plan.workDir = folder_.path();
+    plan.extraEnv = {"DISPLAY=" + server_->displayName()};
+    plan.stdoutFile = folder_.path() / "stdout.txt";
+    plan.stderrFile = folder_.path() / "stderr.txt";
+    game_ = std::make_unique<ChildProcess>(plan);
     const bool shown = pollUntil([this] {
         const auto found = findTopLevelByName(x_->display(), kWindowTitle);
         window_ = found.value_or(0);
@@ -51,7 +51,7 @@ GameSession::~GameSession() {
     if (!shown) {
         return failure(
             "no window titled \"" + std::string(kWindowTitle) +
-                "\" appeared; the game wrote to standard error: " + readFile(spec.stderrFile),
+                "\" appeared; the game wrote to standard error: " + readFile(plan.stderrFile),
             nullptr, nullptr, std::nullopt);
     }
     XSetInputFocus(x_->display(), window_, RevertToPointerRoot, CurrentTime);

@@ -81,14 +81,14 @@ Check textCheck(const std::string& name, const Ink& ink, int x, int y, Rgb colou
 
 std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Text>& texts) {
     TempDir folder;
-    LaunchSpec spec;
-    spec.argv = {VIDA_TEXT_ORACLE_PATH};
+    LaunchPlan plan;
+    plan.argv = {VIDA_TEXT_ORACLE_PATH};
     for (const Text& t : texts) {
-        spec.argv.push_back((t.font == Font::TimesRoman24 ? "T" : "H") + t.text);
+        plan.argv.push_back((t.font == Font::TimesRoman24 ? "T" : "H") + t.text);
     }
-    spec.workDir = folder.path();
-    spec.extraEnv = {"DISPLAY=" + displayName};
-    ChildProcess oracle(spec);
+    plan.workDir = folder.path();
+    plan.extraEnv = {"DISPLAY=" + displayName};
+    ChildProcess oracle(plan);
     XConnection x(displayName);
     const int height = static_cast<int>(texts.size()) * kBand;
     std::optional<Image> shot;

@@ -40,15 +40,15 @@ XvfbServer::XvfbServer(const std::filesystem::path& logFile) {
     if (pipe2(fds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot create the display pipe");
     }
-    LaunchSpec spec;
+    LaunchPlan plan;
     // -noreset: the server would otherwise reset whenever its last client leaves,
     // and a client that connects during the reset is refused.
-    spec.argv = {"Xvfb",    "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp",
+    plan.argv = {"Xvfb",    "-displayfd", std::to_string(fds[1]), "-noreset", "-nolisten", "tcp",
                  "-screen", "0",          "1280x1024x24"};
-    spec.stderrFile = logFile;
-    spec.inheritedFd = fds[1];
+    plan.stderrFile = logFile;
+    plan.inheritedFd = fds[1];
     try {
-        process_ = std::make_unique<ChildProcess>(spec);
+        process_ = std::make_unique<ChildProcess>(plan);
     } catch (...) {
         close(fds[0]);
         close(fds[1]);
