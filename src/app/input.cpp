@@ -27,6 +27,11 @@ void onMouse(int button, int state, int x, int y) {
     if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || gameWon != 0 || computerToMove()) {
         return;
     }
+    // The turn passes in the frame after a mark. Until that frame has run, a
+    // second quick click would be another mark for the same player.
+    if (moveMade == 1) {
+        return;
+    }
     placeAtPointer(x, y);
 }
 

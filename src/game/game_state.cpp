@@ -20,6 +20,7 @@ void startNewGame(int firstMover) {
     resetPending = 0;
     moveCount = 0;
     gameWon = 0;
+    moveMade = 0;
     currentPlayer = firstMover;
 }
 

@@ -28,8 +28,8 @@ extern int drawStyle;
 
 void switchPlayer(int a, int b);
 
-// Clears the board and hands the first move to firstMover. moveMade is left
-// alone: the turn switch also wants a non-zero moveCount.
+// Clears the board and hands the first move to firstMover. A mark placed in
+// the old game and never handed over by a frame is forgotten with it.
 void startNewGame(int firstMover);
 
 // currentPlayer's mark on an empty cell.

@@ -33,7 +33,7 @@ TEST_F(BoardState, NothingIsFreeBeforeTheFirstGame) {
     }
 }
 
-TEST_F(BoardState, NewGameClearsTheBoardAndCountsButKeepsMoveMade) {
+TEST_F(BoardState, NewGameClearsTheBoardTheCountAndAnyMarkNotHandedOver) {
     setBoard({{MARK_A, MARK_B, MARK_A}, {MARK_B, MARK_A, MARK_B}, {MARK_A, 0, EMPTY_CELL}});
     gameWon = 1;
     moveMade = 1;
@@ -48,7 +48,7 @@ TEST_F(BoardState, NewGameClearsTheBoardAndCountsButKeepsMoveMade) {
     EXPECT_EQ(moveCount, 0);
     EXPECT_EQ(gameWon, 0);
     EXPECT_EQ(currentPlayer, MARK_PC1);
-    EXPECT_EQ(moveMade, 1);
+    EXPECT_EQ(moveMade, 0);
 }
 
 TEST_F(BoardState, PlacingAMarkWritesTheCurrentPlayerAndCountsIt) {

@@ -1,6 +1,9 @@
 #include "frames.h"
+#include <GL/glut.h>
+
 #include "board.h"
 #include "game_state.h"
+#include "input.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -127,6 +130,32 @@ TEST_F(Frames, TwoPlayersTakeTurnsOneMarkPerFrame) {
     frameTwoPlayers();
     EXPECT_EQ(currentPlayer, B) << "a frame without a new mark keeps the turn";
     EXPECT_TRUE(pauses().empty());
+}
+
+TEST_F(Frames, QuickClicksBeforeTheFrameGiveOneMark) {
+    enterMode(SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS);
+    frameTwoPlayers();
+    // Three clicks reach the game before GLUT gets round to the frame.
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 150, 150);
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 250);
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 350, 350);
+    EXPECT_EQ(moveCount, 1);
+    EXPECT_EQ(board[0][2], A);
+    EXPECT_EQ(board[1][1], E);
+    frameTwoPlayers();
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 250);
+    EXPECT_EQ(board[1][1], B) << "after the frame the other player clicks";
+}
+
+TEST_F(Frames, AMarkNotHandedOverBeforeANewGameDoesNotBlockTheNextOne) {
+    enterMode(SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS);
+    frameTwoPlayers();
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 150, 150);
+    resetPending = 1;  // N before the frame
+    frameTwoPlayers();
+    onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 250, 250);
+    EXPECT_EQ(board[1][1], A);
+    EXPECT_EQ(moveCount, 1);
 }
 
 TEST_F(Frames, AWinShowsTheBannerAndTheNextFrameStartsAgain) {
