@@ -1,6 +1,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game_probes.h"
@@ -78,6 +79,22 @@ TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
     ASSERT_TRUE(game.openMenu());
     ASSERT_TRUE(game.closeMenu());
     EXPECT_TRUE(game.waitFor(allOf("the full board", {board("ABA/ABB/BAA"), noWinBanner(layout)})));
+}
+
+TEST_F(TwoPlayersTest, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {
+    // Sent back to back, the clicks may all reach the game before its next
+    // frame; the turn passes only in a frame, so any click that comes before
+    // it must be ignored rather than count for the same player again.
+    game.clickCell(0, 2);
+    game.clickCell(1, 2);
+    game.clickCell(2, 2);
+    ASSERT_TRUE(game.openMenu());
+    ASSERT_TRUE(game.closeMenu());
+    const std::string seen = game.board(Style::Drawings);
+    const auto as = std::count(seen.begin(), seen.end(), 'A');
+    const auto bs = std::count(seen.begin(), seen.end(), 'B');
+    EXPECT_TRUE(as >= 1 && (as == bs || as == bs + 1))
+        << "A and B take turns from A, but the board shows " << seen;
 }
 
 struct MissedClick {
