@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "drawings_fixture.h"
 #include "game_probes.h"
 #include "game_session.h"
 #include "screen_checks.h"
@@ -11,17 +12,8 @@
 namespace e2e {
 namespace {
 
-// The drawings style tells every side's marks apart, people from computers too.
-class KeysTest : public ::testing::Test {
+class KeysTest : public DrawingsFromMainMenu {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.start());
-        ASSERT_TRUE(game.waitFor(mainMenu()));
-        ASSERT_TRUE(game.choose(menu::kDesenhos));
-    }
-
-    Check mainMenu() const { return mainMenuScreen(layout, game.pictures().picture("E.bmp")); }
-
     ::testing::AssertionResult startTwoPlayerGame() {
         game.tapKey(XK_1);
         if (auto r = game.waitFor(gameFrame(layout)); !r) {
@@ -29,9 +21,6 @@ protected:
         }
         return clickAndSee(game, 1, 1, Style::Drawings, ".../.A./...");
     }
-
-    GameSession game;
-    const Layout layout{500, 500};
 };
 
 struct DigitCase {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "drawings_fixture.h"
 #include "game_probes.h"
 #include "game_session.h"
 #include "screen_checks.h"
@@ -11,16 +12,8 @@
 namespace e2e {
 namespace {
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public DrawingsFromMainMenu {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.start());
-        ASSERT_TRUE(game.waitFor(mainMenu()));
-        ASSERT_TRUE(game.choose(menu::kDesenhos));
-    }
-
-    Check mainMenu() const { return mainMenuScreen(layout, game.pictures().picture("E.bmp")); }
-
     // A two-player game with A in the centre and B bottom left.
     ::testing::AssertionResult gameUnderWay() {
         game.tapKey(XK_1);
@@ -33,9 +26,6 @@ protected:
     Check emptyBoard() const {
         return boardShows(layout, Style::Drawings, game.pictures(), ".../.../...");
     }
-
-    GameSession game;
-    const Layout layout{500, 500};
 };
 
 struct GameEntry {
