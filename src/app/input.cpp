@@ -19,6 +19,19 @@ bool computerToMove() {
     return currentPlayer == MARK_PC1 || currentPlayer == MARK_PC2;
 }
 
+// The board column or row (0..2) strictly inside which p lies, for bands of
+// `size` pixels starting one cell in; -1 on an edge or off the board, since a
+// click on a cell edge belongs to no cell.
+int boardBandAt(int p, int size) {
+    for (int band = 0; band < 3; ++band) {
+        const int start = (band + 1) * size;
+        if (start < p && p < start + size) {
+            return band;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 void onMouse(int button, int state, int x, int y) {
@@ -39,19 +52,10 @@ void placeAtPointer(int x, int y) {
     // The cells are drawn from the bottom of the window, so the pointer's row
     // is measured from there too; counting bands from the top would shift them
     // by the height's remainder over five.
-    const int up = viewHeight - y;
-    bool placed = false;
-    for (int row = 0; row < 3 && !placed; ++row) {
-        const int bottom = (row + 1) * cellHeight;
-        for (int col = 0; col < 3 && !placed; ++col) {
-            const int left = (col + 1) * cellWidth;
-            // Strict bounds: a click on a cell edge belongs to no cell.
-            if (left < x && x < left + cellWidth && bottom < up && up < bottom + cellHeight &&
-                !isCellTaken(col, row)) {
-                placeMark(col, row);
-                placed = true;
-            }
-        }
+    const int col = boardBandAt(x, cellWidth);
+    const int row = boardBandAt(viewHeight - y, cellHeight);
+    if (col >= 0 && row >= 0 && !isCellTaken(col, row)) {
+        placeMark(col, row);
     }
     glutPostRedisplay();
 }
