@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include <stdexcept>
+
 #include "board.h"
 #include "game_state.h"
 #include "pause.h"
