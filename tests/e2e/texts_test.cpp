@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "game_probes.h"
 #include "game_session.h"
@@ -19,6 +20,18 @@ protected:
 
     ::testing::AssertionResult play(int column, int row, const std::string& board) {
         return clickAndSee(game, column, row, Style::Drawings, board);
+    }
+
+    // A holds the top row's left two cells, B the bottom row's; A to move.
+    ::testing::AssertionResult twoEachInTheOuterRows() {
+        for (const auto& [column, row, board] :
+             {std::tuple{0, 2, "A../.../..."}, std::tuple{0, 0, "A../.../B.."},
+              std::tuple{1, 2, "AA./.../B.."}, std::tuple{1, 0, "AA./.../BB."}}) {
+            if (auto r = play(column, row, board); !r) {
+                return r;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
 
     GameSession game;
@@ -60,10 +73,7 @@ TEST_F(TextsTest, BannersNameTheWinner) {
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     // A fills the top row.
-    ASSERT_TRUE(play(0, 2, "A../.../..."));
-    ASSERT_TRUE(play(0, 0, "A../.../B.."));
-    ASSERT_TRUE(play(1, 2, "AA./.../B.."));
-    ASSERT_TRUE(play(1, 0, "AA./.../BB."));
+    ASSERT_TRUE(twoEachInTheOuterRows());
     game.clickCell(2, 2);
     ASSERT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'A')));
 
@@ -72,10 +82,7 @@ TEST_F(TextsTest, BannersNameTheWinner) {
         allOf("a new game", {boardShows(layout, Style::Drawings, game.pictures(), ".../.../..."),
                              noWinBanner(layout)})));
     // B fills the bottom row.
-    ASSERT_TRUE(play(0, 2, "A../.../..."));
-    ASSERT_TRUE(play(0, 0, "A../.../B.."));
-    ASSERT_TRUE(play(1, 2, "AA./.../B.."));
-    ASSERT_TRUE(play(1, 0, "AA./.../BB."));
+    ASSERT_TRUE(twoEachInTheOuterRows());
     ASSERT_TRUE(play(1, 1, "AA./.A./BB."));
     game.clickCell(2, 0);
     EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'B')));
