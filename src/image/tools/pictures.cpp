@@ -6,9 +6,7 @@
 
 namespace {
 
-struct Colour {
-    double r, g, b;
-};
+using Colour = PictureColour;
 
 // The board multiplies every picture by (1, 0.8, 0), so no part of a picture
 // may rely on blue: the marks stand apart from the tile by brightness.
@@ -67,8 +65,13 @@ bool onRing(double x, double y) {
     return std::abs(std::sqrt(dx * dx + dy * dy) - RING_RADIUS) <= STROKE;
 }
 
-// One sample point; y grows upwards, as the rows are stored.
-Colour colourAt(Picture picture, double x, double y) {
+unsigned char toByte(double level) {
+    return static_cast<unsigned char>(std::clamp(level, 0.0, 1.0) * 255 + 0.5);
+}
+
+}  // namespace
+
+PictureColour pictureColourAt(Picture picture, double x, double y) {
     if (picture == Picture::Empty) {
         return tileAt(x, y);
     }
@@ -83,12 +86,6 @@ Colour colourAt(Picture picture, double x, double y) {
     return tileAt(x, y);
 }
 
-unsigned char toByte(double level) {
-    return static_cast<unsigned char>(std::clamp(level, 0.0, 1.0) * 255 + 0.5);
-}
-
-}  // namespace
-
 std::vector<unsigned char> paintPicture(Picture picture) {
     std::vector<unsigned char> rgb(size_t(PICTURE_SIDE) * PICTURE_SIDE * 3);
     unsigned char* out = rgb.data();
@@ -97,8 +94,8 @@ std::vector<unsigned char> paintPicture(Picture picture) {
             Colour sum{0, 0, 0};
             for (int sy = 0; sy < SAMPLES; ++sy) {
                 for (int sx = 0; sx < SAMPLES; ++sx) {
-                    const Colour c =
-                        colourAt(picture, col + (sx + 0.5) / SAMPLES, row + (sy + 0.5) / SAMPLES);
+                    const Colour c = pictureColourAt(picture, col + (sx + 0.5) / SAMPLES,
+                                                     row + (sy + 0.5) / SAMPLES);
                     sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
                 }
             }

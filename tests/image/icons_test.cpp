@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "icon.h"
+#include "png_reader.h"
+#include "png_writer.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+Bytes readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every byte differs from its neighbours, and the pattern does not repeat
+// with the row length, so a swapped, shifted or dropped byte shows.
+Bytes numberedPixels(int32_t width, int32_t height) {
+    Bytes rgba(size_t(width) * size_t(height) * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) {
+        rgba[i] = static_cast<unsigned char>(i * 7 + i / 251);
+    }
+    return rgba;
+}
+
+// Run scripts/make-icons when the icon is changed on purpose.
+TEST(Icons, CommittedFilesHoldWhatTheGeneratorPaints) {
+    for (const int32_t side : ICON_SIDES) {
+        const std::string name = std::to_string(side) + "x" + std::to_string(side) + ".png";
+        SCOPED_TRACE(name);
+        const Bytes file = readFile(VIDA_ICONS_DIR "/" + name);
+        ASSERT_FALSE(file.empty());
+        const ReadPng png = readUnfilteredRgbaPng(file);
+        ASSERT_EQ(png.problem, "");
+        EXPECT_EQ(png.width, side);
+        EXPECT_EQ(png.height, side);
+        EXPECT_TRUE(png.rgba == paintIcon(side));
+    }
+}
+
+// Six different pixels, from fully clear to fully opaque, top row first.
+const Bytes SIX_PIXELS = {
+    255, 0, 0, 255, 0,   255, 0,   128, 0, 0, 255, 0,  //
+    1,   2, 3, 4,   250, 251, 252, 253, 9, 8, 7,   6,  //
+};
+
+// The sizes straddle the 65535-byte limit of one stored block: the rows of
+// 64 x 255 fill exactly one, those of 16384 x 1 spill two bytes into a
+// second.
+TEST(PngWriter, PicturesReadBackAsWritten) {
+    const struct {
+        const char* name;
+        int32_t width, height;
+        Bytes rgba;
+    } fixtures[] = {
+        {"one pixel", 1, 1, {10, 20, 30, 40}},
+        {"odd-sized, clear to opaque", 3, 2, SIX_PIXELS},
+        {"several blocks", 200, 100, numberedPixels(200, 100)},
+        {"exactly one full block", 64, 255, numberedPixels(64, 255)},
+        {"one full block and a bit", 16384, 1, numberedPixels(16384, 1)},
+    };
+    for (const auto& fixture : fixtures) {
+        SCOPED_TRACE(fixture.name);
+        const ReadPng png =
+            readUnfilteredRgbaPng(encodePng(fixture.width, fixture.height, fixture.rgba.data()));
+        ASSERT_EQ(png.problem, "");
+        EXPECT_EQ(png.width, fixture.width);
+        EXPECT_EQ(png.height, fixture.height);
+        EXPECT_TRUE(png.rgba == fixture.rgba);
+    }
+}
+
+}  // namespace
