@@ -1,4 +1,4 @@
-# Shared by scripts/play and scripts/test: install the Debian packages that
+# Shared by scripts/play, scripts/test and scripts/package: install the Debian packages that
 # are missing, then configure and build with CMake.
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -44,3 +44,7 @@ configure_and_build() {
 # What the game needs to build and to draw: a compiler, CMake, freeglut and
 # Mesa's software renderer for machines without a GPU driver.
 GAME_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri)
+
+# What CPack needs to make the Debian package: dpkg-shlibdeps finds its
+# dependencies, on the files that file(1) says are programs.
+PACKAGE_PACKAGES=(dpkg-dev file)
