@@ -17,7 +17,9 @@ std::string readFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-GameSession::GameSession(GamePictures pictures) : pictures_(std::move(pictures)) {
+GameSession::GameSession(GamePictures pictures, std::filesystem::path program)
+    : pictures_(std::move(pictures)),
+      program_(program.empty() ? std::filesystem::path(VIDA_GAME_PATH) : std::move(program)) {
     pictures_.writeTo(folder_.path());
 }
 
@@ -37,7 +39,7 @@ GameSession::~GameSession() {
     menu_ = std::make_unique<PopupMenu>(*x_, *input_);
     ink_ = std::make_unique<InkBook>();
     LaunchPlan plan;
-    plan.argv = {VIDA_GAME_PATH};
+    plan.argv = {program_.string()};
     plan.workDir = folder_.path();
     plan.extraEnv = {"DISPLAY=" + server_->displayName()};
     plan.stdoutFile = folder_.path() / "stdout.txt";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,11 +27,14 @@ namespace e2e {
 inline constexpr const char* kWindowTitle = " <<<<< Vida do lumo >>>>>";
 
 // One run of the game on an X server of its own, started in a fresh folder that
-// holds the given picture files, with its standard output kept in a file.
+// holds the given picture files, with its standard output kept in a file. The
+// program is the game just built, or another way of starting it, such as an
+// installed launcher.
 // Positions are window pixels in GL coordinates: origin bottom left, y upwards.
 class GameSession {
 public:
-    explicit GameSession(GamePictures pictures = GamePictures::fromAssets());
+    explicit GameSession(GamePictures pictures = GamePictures::fromAssets(),
+                         std::filesystem::path program = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -78,6 +82,7 @@ private:
     std::optional<Image> screen() const;
 
     GamePictures pictures_;
+    std::filesystem::path program_;
     TempDir folder_;
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<XConnection> x_;

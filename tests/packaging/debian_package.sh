@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Checks of the Debian package that scripts/package makes:
+#   debian_package.sh contents PACKAGE_DIR VERSION
+#       its control fields and its file list, and that apt could install it here
+#   debian_package.sh install PACKAGE_DIR ROOT
+#       dpkg -i into a fresh root of its own, then a check of what it holds
+#   debian_package.sh remove ROOT
+#       dpkg --purge from that root, which must leave nothing behind
+set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/installation.sh"
+
+# The one package in the folder.
+package_in() {
+    local found=("$1"/vida-do-lumo_*.deb)
+    [ "${#found[@]}" -eq 1 ] && [ -f "${found[0]}" ] ||
+        fail "expected one vida-do-lumo_*.deb in $1, found: ${found[*]}"
+    echo "${found[0]}"
+}
+
+# dpkg on the fresh root only: its own database, no maintainer scripts of the
+# host's, and the dependencies (the host's libraries) taken as given.
+dpkg_in() {
+    local root="$1"
+    shift
+    dpkg --root="$root" --log=/dev/null --force-depends --force-not-root "$@"
+}
+
+check_contents() {
+    local deb version
+    deb="$(package_in "$1")"
+    version="$2"
+    [ "$(dpkg-deb -f "$deb" Package)" = vida-do-lumo ] || fail "the package is not named vida-do-lumo"
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version is not $version"
+    [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the games section"
+    local field
+    for field in Maintainer Description; do
+        [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
+    done
+    # Found by dpkg-shlibdeps from the program's libraries, not written by hand.
+    local depends
+    depends="$(dpkg-deb -f "$deb" Depends)"
+    for library in libc6 libglut3.12; do
+        [[ "$depends" == *"$library "* ]] || fail "Depends lacks $library: $depends"
+    done
+
+    same_list "the package's files" "$(printf '/usr/%s\n' "${INSTALLED_FILES[@]}")" \
+        "$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }')"
+
+    # What apt would do to install it on this machine: nothing may stand in the way.
+    apt-get install --simulate --quiet "$(realpath "$deb")" | grep -q "^Inst vida-do-lumo " ||
+        fail "apt would not install $deb on this machine"
+    echo "$deb holds the game, its pictures, desktop entry, metainfo and icons"
+}
+
+install_into_root() {
+    local deb root="$2"
+    deb="$(package_in "$1")"
+    rm -rf "$root"
+    mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+    touch "$root/var/lib/dpkg/status"
+    local said
+    if ! said="$(dpkg_in "$root" --install "$deb" 2>&1)"; then
+        echo "$said" >&2
+        fail "dpkg could not install $deb into $root"
+    fi
+    dpkg_in "$root" --status vida-do-lumo | grep -q "^Status: install ok installed" ||
+        fail "dpkg does not count the package as installed"
+    check_installation "$root/usr"
+    echo "installed $deb into $root"
+}
+
+remove_from_root() {
+    local root="$1"
+    dpkg_in "$root" --purge vida-do-lumo >/dev/null
+    local left
+    left="$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
+        -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')"
+    [ -z "$left" ] || fail "removing the package left behind: $left"
+    if dpkg_in "$root" --status vida-do-lumo 2>/dev/null | grep -q "^Status: install"; then
+        fail "dpkg still counts the package as installed"
+    fi
+    echo "removed the package from $root, leaving nothing behind"
+}
+
+case "${1:-}" in
+contents) check_contents "$2" "$3" ;;
+install) install_into_root "$2" "$3" ;;
+remove) remove_from_root "$2" ;;
+*) fail "usage: $0 contents PACKAGE_DIR VERSION | install PACKAGE_DIR ROOT | remove ROOT" ;;
+esac
