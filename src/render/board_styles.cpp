@@ -81,13 +81,10 @@ void drawBoardDrawings() {
         drawCellQuad(x, y);
     });
     // The glyphs go over all nine fills, never under a neighbour's.
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-            const CellLook* look = lookOf(board[i - 1][j - 1]);
-            if (look && look->glyph) {
-                look->glyph(i, j);
-            }
+    forEachBoardCell([](int x, int y, const CellLook* look) {
+        if (look && look->glyph) {
+            look->glyph(x / cellWidth, y / cellHeight);
         }
-    }
+    });
     glFlush();
 }
