@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
 
@@ -72,6 +74,11 @@ std::vector<char*> pointersTo(const std::vector<std::string>& strings) {
 }
 
 }  // namespace
+
+std::string readOutput(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 std::string describe(const ExitStatus& status) {
     return status.exited ? "exit status " + std::to_string(status.code)

@@ -26,6 +26,9 @@ struct ExitStatus {
 
 std::string describe(const ExitStatus& status);
 
+// All a child wrote to one of its output files; empty if there is none.
+std::string readOutput(const std::filesystem::path& file);
+
 // A child that cannot outlive its test: it is killed when this object goes, and
 // also by the kernel should the test process itself die first.
 class ChildProcess {

@@ -1,21 +1,11 @@
 #include "game_session.h"
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "evidence.h"
 #include "window_capture.h"
 
 namespace e2e {
-namespace {
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
 
 GameSession::GameSession(GamePictures pictures, std::filesystem::path program)
     : pictures_(std::move(pictures)),
@@ -53,7 +43,7 @@ GameSession::~GameSession() {
     if (!shown) {
         return failure(
             "no window titled \"" + std::string(kWindowTitle) +
-                "\" appeared; the game wrote to standard error: " + readFile(plan.stderrFile),
+                "\" appeared; the game wrote to standard error: " + readOutput(plan.stderrFile),
             nullptr, nullptr, std::nullopt);
     }
     XSetInputFocus(x_->display(), window_, RevertToPointerRoot, CurrentTime);
@@ -201,7 +191,7 @@ std::optional<ExitStatus> GameSession::waitForExit(std::chrono::milliseconds lim
 }
 
 std::string GameSession::output() const {
-    return readFile(folder_.path() / "stdout.txt");
+    return readOutput(folder_.path() / "stdout.txt");
 }
 
 }  // namespace e2e

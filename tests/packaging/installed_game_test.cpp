@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "child_process.h"
@@ -22,11 +20,6 @@ using std::chrono::seconds;
 std::filesystem::path launcher() {
     const char* path = std::getenv("VIDA_LAUNCHER");
     return path == nullptr ? std::filesystem::path() : std::filesystem::path(path);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A local display number nobody serves.
@@ -94,8 +87,8 @@ TEST_F(InstalledGame, SaysPlainlyWhenThereIsNoDisplay) {
         const auto status = child.waitForExit(seconds(30));
         ASSERT_TRUE(status) << "the launcher did not end";
         EXPECT_TRUE(status->exited && status->code == 1) << describe(*status);
-        EXPECT_EQ(readFile(plan.stderrFile), c.line);
-        EXPECT_EQ(readFile(plan.stdoutFile), "");
+        EXPECT_EQ(readOutput(plan.stderrFile), c.line);
+        EXPECT_EQ(readOutput(plan.stdoutFile), "");
     }
 }
 
