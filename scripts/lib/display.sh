@@ -7,8 +7,9 @@
 # virtual X server instead. Fails when there is no display.
 check_display() {
     display="${DISPLAY:-}"
+    virtual="xvfb-run -s '-screen 0 800x600x24' $2"
     if [ -z "$display" ]; then
-        echo "$1: no display (DISPLAY is not set): run it from a desktop session, or in a virtual one (Debian package xvfb) with: xvfb-run -s '-screen 0 800x600x24' $2" >&2
+        echo "$1: no display (DISPLAY is not set): run it from a desktop session, or in a virtual one (Debian package xvfb) with: $virtual" >&2
         return 1
     fi
     # A local display ":N" is served through a socket; without it nobody answers.
@@ -17,7 +18,7 @@ check_display() {
         number="${display#:}"
         number="${number%%.*}"
         if [ ! -S "/tmp/.X11-unix/X$number" ]; then
-            echo "$1: no X server answers on display $display: start one, or use (Debian package xvfb): xvfb-run -s '-screen 0 800x600x24' $2" >&2
+            echo "$1: no X server answers on display $display: start one, or use (Debian package xvfb): $virtual" >&2
             return 1
         fi
         ;;

@@ -1,5 +1,5 @@
-# Shared by scripts/play, scripts/test and scripts/package: install the Debian packages that
-# are missing, then configure and build with CMake.
+# Shared by scripts/play, scripts/test and scripts/package: install the Debian
+# packages that are missing, then configure and build with CMake.
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 
