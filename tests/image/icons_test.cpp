@@ -28,7 +28,7 @@ Bytes numberedPixels(int32_t width, int32_t height) {
     return rgba;
 }
 
-// Run scripts/make-icons when the icon is changed on purpose.
+// Run scripts/make-pictures when the icon is changed on purpose.
 TEST(Icons, CommittedFilesHoldWhatTheGeneratorPaints) {
     for (const int32_t side : ICON_SIDES) {
         const std::string name = std::to_string(side) + "x" + std::to_string(side) + ".png";
