@@ -1,0 +1,7 @@
+#include <windows.h>
+
+#include "system_sleep.h"
+
+void systemSleep(unsigned milliseconds) {
+    Sleep(milliseconds);
+}
