@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ico_writer.h"
 #include "icon.h"
 #include "png_reader.h"
 #include "png_writer.h"
@@ -41,6 +42,18 @@ TEST(Icons, CommittedFilesHoldWhatTheGeneratorPaints) {
         EXPECT_EQ(png.height, side);
         EXPECT_TRUE(png.rgba == paintIcon(side));
     }
+}
+
+// Whether Windows reads the file as meant is checked by the tests of the
+// Windows build, with a reader of icons that is not ours.
+TEST(Icons, CommittedWindowsIconHoldsWhatTheGeneratorPaints) {
+    std::vector<IconPicture> pictures;
+    for (const int32_t side : WINDOWS_ICON_SIDES) {
+        pictures.push_back({side, paintIcon(side)});
+    }
+    const Bytes file = readFile(VIDA_ICONS_DIR "/vida-do-lumo.ico");
+    ASSERT_FALSE(file.empty());
+    EXPECT_TRUE(file == encodeIco(pictures));
 }
 
 // Six different pixels, from fully clear to fully opaque, top row first.

@@ -2,15 +2,7 @@
 
 #include <cstddef>
 
-namespace {
-
-void putLittleEndian(std::vector<unsigned char>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    }
-}
-
-}  // namespace
+#include "little_endian_output.h"
 
 std::vector<unsigned char> encodeBmp(int32_t cols, int32_t rows, const unsigned char* rgb) {
     constexpr uint32_t headerBytes = 14 + 40;

@@ -1,9 +1,10 @@
-// Writes the desktop icon, one PNG per size, into the folder given, by
-// default the current one.
+// Writes the desktop icon, one PNG per size, and the Windows program's icon
+// file, with all its sizes, into the folder given, by default the current one.
 #include <string>
 
 #include "file_output.h"
 #include "icon.h"
+#include "ico_writer.h"
 #include "png_writer.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    std::vector<IconPicture> windowsIcon;
+    for (const int32_t side : WINDOWS_ICON_SIDES) {
+        windowsIcon.push_back({side, paintIcon(side)});
+    }
+    return writeMadeFile("make-icons", folder + "vida-do-lumo.ico", encodeIco(windowsIcon)) ? 0 : 1;
 }
