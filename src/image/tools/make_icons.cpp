@@ -3,8 +3,8 @@
 #include <string>
 
 #include "file_output.h"
-#include "icon.h"
 #include "ico_writer.h"
+#include "icon.h"
 #include "png_writer.h"
 
 int main(int argc, char** argv) {
