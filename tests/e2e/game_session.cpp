@@ -7,9 +7,11 @@
 
 namespace e2e {
 
-GameSession::GameSession(GamePictures pictures, std::filesystem::path program)
-    : pictures_(std::move(pictures)),
-      program_(program.empty() ? std::filesystem::path(VIDA_GAME_PATH) : std::move(program)) {
+GameSession::GameSession(GamePictures pictures, GameCommand command)
+    : pictures_(std::move(pictures)), command_(std::move(command)) {
+    if (command_.argv.empty()) {
+        command_.argv = {VIDA_GAME_PATH};
+    }
     pictures_.writeTo(folder_.path());
 }
 
@@ -29,9 +31,10 @@ GameSession::~GameSession() {
     menu_ = std::make_unique<PopupMenu>(*x_, *input_);
     ink_ = std::make_unique<InkBook>();
     LaunchPlan plan;
-    plan.argv = {program_.string()};
-    plan.workDir = folder_.path();
-    plan.extraEnv = {"DISPLAY=" + server_->displayName()};
+    plan.argv = command_.argv;
+    plan.workDir = command_.workDir.empty() ? folder_.path() : command_.workDir;
+    plan.extraEnv = command_.extraEnv;
+    plan.extraEnv.push_back("DISPLAY=" + server_->displayName());
     plan.stdoutFile = folder_.path() / "stdout.txt";
     plan.stderrFile = folder_.path() / "stderr.txt";
     game_ = std::make_unique<ChildProcess>(plan);
@@ -48,6 +51,9 @@ GameSession::~GameSession() {
     }
     XSetInputFocus(x_->display(), window_, RevertToPointerRoot, CurrentTime);
     x_->sync();
+    if (command_.focusByClick) {
+        click(250, 250);
+    }
     return ::testing::AssertionSuccess();
 }
 

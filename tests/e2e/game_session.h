@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board_view.h"
 #include "checks.h"
@@ -26,15 +27,26 @@ namespace e2e {
 
 inline constexpr const char* kWindowTitle = " <<<<< Vida do lumo >>>>>";
 
+// How a session starts the game: by default the game just built, run in the
+// session's own folder. Another command may start it otherwise, such as an
+// installed launcher, or Wine running the Windows program, in a folder of its
+// own choosing.
+struct GameCommand {
+    std::vector<std::string> argv;
+    std::vector<std::string> extraEnv;  // "NAME=value", besides the display
+    std::filesystem::path workDir;      // empty: the session's own folder
+    // Wine gives the keyboard only to a window clicked on; the game ignores a
+    // click on its main menu.
+    bool focusByClick = false;
+};
+
 // One run of the game on an X server of its own, started in a fresh folder that
-// holds the given picture files, with its standard output kept in a file. The
-// program is the game just built, or another way of starting it, such as an
-// installed launcher.
+// holds the given picture files, with its standard output kept in a file.
 // Positions are window pixels in GL coordinates: origin bottom left, y upwards.
 class GameSession {
 public:
     explicit GameSession(GamePictures pictures = GamePictures::fromAssets(),
-                         std::filesystem::path program = {});
+                         GameCommand command = {});
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -82,7 +94,7 @@ private:
     std::optional<Image> screen() const;
 
     GamePictures pictures_;
-    std::filesystem::path program_;
+    GameCommand command_;
     TempDir folder_;
     std::unique_ptr<XvfbServer> server_;
     std::unique_ptr<XConnection> x_;

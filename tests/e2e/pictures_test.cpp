@@ -16,13 +16,6 @@ using std::chrono::seconds;
 
 const Layout kLayout{500, 500};
 
-// A cell whose picture could not be read is a plain quad in the tint colour.
-Check plainCell(int column, int row) {
-    const Box cell = kLayout.boardCell(column, row);
-    return allPixels("plain cell " + std::to_string(column) + "," + std::to_string(row),
-                     {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::kPanelText, 2);
-}
-
 Check pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
     return showsPicture(
         std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
@@ -45,14 +38,15 @@ TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(allOf("a board of plain cells", {gameFrame(kLayout), plainCell(0, 0),
-                                                              plainCell(1, 1), plainCell(2, 2)})));
-    game.clickCell(1, 1);
     ASSERT_TRUE(game.waitFor(
-        allOf("X on the centre", {pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(0, 0)})));
+        allOf("a board of plain cells", {gameFrame(kLayout), plainCell(kLayout, 0, 0),
+                                         plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2)})));
+    game.clickCell(1, 1);
+    ASSERT_TRUE(game.waitFor(allOf("X on the centre", {pictureCell(game.pictures(), "X.bmp", 1, 1),
+                                                       plainCell(kLayout, 0, 0)})));
     game.clickCell(0, 0);
-    EXPECT_TRUE(game.waitFor(
-        allOf("O bottom left", {pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(2, 2)})));
+    EXPECT_TRUE(game.waitFor(allOf(
+        "O bottom left", {pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(kLayout, 2, 2)})));
     ASSERT_TRUE(leave(game));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 }
@@ -63,9 +57,9 @@ TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
     game.clickCell(1, 1);
-    ASSERT_TRUE(
-        game.waitFor(allOf("A's mark without its picture",
-                           {plainCell(1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0)})));
+    ASSERT_TRUE(game.waitFor(
+        allOf("A's mark without its picture",
+              {plainCell(kLayout, 1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0)})));
     game.clickCell(0, 0);
     ASSERT_TRUE(game.waitFor(pictureCell(game.pictures(), "O.bmp", 0, 0)));
     // The refusal is written without a flush; leaving flushes it.

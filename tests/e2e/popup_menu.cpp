@@ -20,22 +20,30 @@ RowSpan rowSpan(int menuHeight, int row, int rows) {
     return {menuHeight * row / rows, menuHeight * (row + 1) / rows};
 }
 
-// The entry under the pointer is drawn on a white background, the others on grey.
+// freeglut draws the entry under the pointer on a background of its own: white
+// on X11, a dark blue on Windows, where the others are grey.
+constexpr Rgb kLitRow[] = {{255, 255, 255}, {38, 38, 115}};
+
 bool highlighted(Display* display, Window menu, int row, int rows) {
     const std::optional<Image> shot = captureWindow(display, menu);
     if (!shot) {
         return false;
     }
     const RowSpan span = rowSpan(shot->height(), row, rows);
-    int white = 0;
-    int total = 0;
-    for (int fromTop = span.top + 4; fromTop < span.bottom - 4; ++fromTop) {
-        for (int x = 3; x < shot->width() - 3; ++x) {
-            white += isNear(shot->at(x, shot->height() - 1 - fromTop), {255, 255, 255}, 10);
-            ++total;
+    for (const Rgb lit : kLitRow) {
+        int count = 0;
+        int total = 0;
+        for (int fromTop = span.top + 4; fromTop < span.bottom - 4; ++fromTop) {
+            for (int x = 3; x < shot->width() - 3; ++x) {
+                count += isNear(shot->at(x, shot->height() - 1 - fromTop), lit, 10);
+                ++total;
+            }
+        }
+        if (total > 0 && count * 10 >= total * 4) {
+            return true;
         }
     }
-    return total > 0 && white * 10 >= total * 4;
+    return false;
 }
 
 std::optional<Window> newPopupBesides(Display* display, Window known) {

@@ -186,4 +186,10 @@ Check noWinBanner(const Layout& layout) {
     return bannerInk(layout, false);
 }
 
+Check plainCell(const Layout& layout, int column, int row) {
+    const Box cell = layout.boardCell(column, row);
+    return allPixels("plain cell " + std::to_string(column) + "," + std::to_string(row),
+                     {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::kPanelText, 2);
+}
+
 }  // namespace e2e

@@ -22,6 +22,9 @@ Check exitScreen(const Layout& layout);
 // Black banner text over the board's top and middle rows. Computer glyphs are
 // black too, so the parts of each cell they may cover are not counted.
 Check winBanner(const Layout& layout);
+
+// A board cell whose picture could not be read: a plain quad in the tint colour.
+Check plainCell(const Layout& layout, int column, int row);
 Check noWinBanner(const Layout& layout);
 
 }  // namespace e2e

@@ -44,7 +44,7 @@ std::vector<Window> viewablePopups(Display* display) {
     for (Window window : topLevels(display)) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, window, &attributes) != 0 &&
-            attributes.override_redirect && attributes.map_state == IsViewable) {
+            attributes.map_state == IsViewable && nameOf(display, window) == "freeglut menu") {
             popups.push_back(window);
         }
     }

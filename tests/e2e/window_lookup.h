@@ -18,8 +18,10 @@ struct Rect {
 // Without a window manager every window of interest is a direct child of the root.
 std::optional<Window> findTopLevelByName(Display* display, const std::string& name);
 
-// Pop-up menus are override-redirect windows; only the ones on screen are listed,
-// bottom first, as the server stacks them.
+// The game's pop-up menus, which freeglut names "freeglut menu" (by name, for
+// Wine keeps small windows of its own on the screen too, and does not make the
+// menus override-redirect windows as X11 freeglut does). Only the ones on
+// screen are listed, bottom first, as the server stacks them.
 std::vector<Window> viewablePopups(Display* display);
 
 // Position on the screen and size, if the window still exists.

@@ -47,7 +47,9 @@ TEST_F(InstalledGame, StartsFromAnyFolderWithItsPicturesAndLeavesWithStatusZero)
     const auto emptyCell = GamePictures::fromAssets().picture("E.bmp");
     ASSERT_TRUE(emptyCell) << "E.bmp is missing from the assets or not a 24-bit BMP";
 
-    GameSession game(GamePictures{}, launcher());
+    GameCommand installed;
+    installed.argv = {launcher().string()};
+    GameSession game(GamePictures{}, installed);
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(game.layout(), emptyCell)));
 
