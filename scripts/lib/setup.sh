@@ -46,5 +46,8 @@ configure_and_build() {
 GAME_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri)
 
 # What CPack needs to make the Debian package: dpkg-shlibdeps finds its
-# dependencies, on the files that file(1) says are programs.
-PACKAGE_PACKAGES=(dpkg-dev file)
+# dependencies, on the files that file(1) says are programs. For Windows: the
+# MinGW-w64 cross compiler (win32 threads), which also builds freeglut from
+# Debian's source package (unpacked by dpkg-source, from dpkg-dev), and NSIS
+# for the installer.
+PACKAGE_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-win32 nsis)

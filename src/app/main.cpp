@@ -5,6 +5,7 @@
 #include "menus.h"
 #include "scene.h"
 #include "window.h"
+#include "window_system.h"
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     glutInitWindowSize(windowWidth, windowHeight);
     glutInitWindowPosition(100, 100);
     glutCreateWindow(" <<<<< Vida do lumo >>>>>");
+    fitWindowToSystem();
     initScene();
     connectRulesToShell();
 
