@@ -1,0 +1,14 @@
+#!/bin/sh
+# Makes a fresh Wine prefix in the folder given, for the Windows tests to copy.
+# No display is needed; Wine's .NET and HTML engines are left out, so nothing
+# offers to download them.
+set -eu
+prefix="$1"
+rm -rf "$prefix"
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY
+# Debian's Wine has no 32-bit half here, so Wine says it cannot run a 32-bit
+# helper; the prefix is whole without it.
+wineboot --init >"$prefix.log" 2>&1 || { cat "$prefix.log" >&2; exit 1; }
+wineserver -w
+test -f "$prefix/system.reg"

@@ -1,0 +1,144 @@
+// The Windows program, run by Wine on an X server of the test's own, played
+// as on Linux with real clicks, keys and menu choices, its pixels read back.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "game_probes.h"
+#include "game_session.h"
+#include "game_texts.h"
+#include "screen_checks.h"
+#include "wine_prefix.h"
+
+namespace e2e {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+const Layout kLayout{500, 500};
+// One computer move takes 700 ms of thought and 500 ms of pause.
+constexpr milliseconds kComputerFrame{1200};
+
+Check board(const GameSession& game, const std::string& expected) {
+    return boardShows(kLayout, Style::Pictures, game.pictures(), expected);
+}
+
+Check drawn(const GameSession& game, const std::string& expected) {
+    return boardShows(kLayout, Style::Drawings, game.pictures(), expected);
+}
+
+// The Wine prefix outlives the game session, which ends its process first.
+class WindowsGame : public ::testing::Test {
+protected:
+    WinePrefix wine;
+};
+
+TEST_F(WindowsGame, OpensOnTheMainMenuWithItsPictureAndTexts) {
+    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(game.waitFor(
+        allOf("the main menu", {mainMenuScreen(kLayout, game.pictures().picture("E.bmp")),
+                                mainMenuTexts(kLayout, game.ink())})));
+    EXPECT_EQ(game.output(), "");
+}
+
+TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
+    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(allOf("a new game", {gameFrame(kLayout), board(game, ".../.../..."),
+                                                  bottomPanelTexts(kLayout, game.ink(), 10)})));
+    // The drawings style: no board colour is black, so the banner shows clearly.
+    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+    // A takes the left column while B plays elsewhere.
+    for (const auto& [column, row, expected] :
+         {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
+          std::tuple{0, 1, ".../AB./A.."}, std::tuple{2, 2, "..B/AB./A.."}}) {
+        ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, expected));
+    }
+    game.clickCell(0, 2);
+    const Check won = allOf("A's win", {drawn(game, "A.B/AB./A.."), winBanner(kLayout),
+                                        bannerTexts(kLayout, game.ink(), 'A')});
+    ASSERT_TRUE(game.waitFor(won));
+
+    // As on Linux, clicks leave the won board as it is: only a key, a menu
+    // choice or a change of the window starts the next game.
+    game.clickCell(2, 0);
+    game.clickCell(1, 2);
+    ASSERT_TRUE(game.openMenu());
+    ASSERT_TRUE(game.holds(won));
+    ASSERT_TRUE(game.closeMenu());
+
+    game.tapKey(XK_n);
+    ASSERT_TRUE(
+        game.waitFor(allOf("a new game", {drawn(game, ".../.../..."), noWinBanner(kLayout)})));
+    EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
+}
+
+TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEnd) {
+    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
+    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    const auto started = std::chrono::steady_clock::now();
+    game.tapKey(XK_3);
+    ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
+    ASSERT_TRUE(game.waitFor(boardWhere(kLayout, Style::Drawings, game.pictures(),
+                                        "a line or a full board", computersGameOver),
+                             seconds(90)));
+
+    const std::string seen = game.board(Style::Drawings);
+    const int first = countCells(seen, '1');
+    const int second = countCells(seen, '2');
+    EXPECT_EQ(countCells(seen, '?'), 0) << seen;
+    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * kComputerFrame);
+    EXPECT_TRUE(first == second || first == second + 1) << seen;
+    const char last = first > second ? '1' : '2';
+    EXPECT_FALSE(hasLine(seen, last == '1' ? '2' : '1')) << seen;
+    EXPECT_TRUE(game.waitFor(hasLine(seen, last) ? bannerTexts(kLayout, game.ink(), last)
+                                                 : noWinBanner(kLayout)))
+        << seen;
+}
+
+TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoesOn) {
+    GameSession game(GamePictures::fromAssets().without("E.bmp"),
+                     wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, std::nullopt)));
+    // Windows ends a line of text with a carriage return and a line feed.
+    EXPECT_EQ(game.output(), " can't open file: E.bmp\r\n");
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(
+        allOf("a board of plain cells", {gameFrame(kLayout), plainCell(kLayout, 0, 0),
+                                         plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2)})));
+    game.clickCell(1, 1);
+    EXPECT_TRUE(game.waitFor(
+        allOf("a cross on the centre",
+              {boardWhere(kLayout, Style::Pictures, game.pictures(), "X in the centre",
+                          [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
+               plainCell(kLayout, 0, 0)})));
+}
+
+TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
+    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
+    const auto asked = std::chrono::steady_clock::now();
+    game.tapKey(XK_s);
+    ASSERT_TRUE(
+        game.waitFor(allOf("farewell", {exitScreen(kLayout), exitTexts(kLayout, game.ink())})));
+    const auto status = game.waitForExit(seconds(60));
+    ASSERT_TRUE(status) << "still running 60 s after S";
+    EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, seconds(10));
+    EXPECT_EQ(game.output(), "");
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,111 @@
+// The zip and the installer that scripts/package makes, as a player on Windows
+// uses them, under Wine: unpacked or installed, then started.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "child_process.h"
+#include "game_session.h"
+#include "screen_checks.h"
+#include "temp_dir.h"
+#include "wine_prefix.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+const Layout kLayout{500, 500};
+const std::string kPackage = "vida-do-lumo-" VIDA_VERSION "-win64";
+const fs::path kPackagesDir = VIDA_WINDOWS_PACKAGES_DIR;
+
+// The files under a folder, as paths relative to it.
+std::set<std::string> filesUnder(const fs::path& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files.insert(fs::relative(entry.path(), folder).generic_string());
+        }
+    }
+    return files;
+}
+
+// Every file and folder of the prefix that names the game.
+std::set<std::string> traces(const fs::path& driveC) {
+    std::set<std::string> found;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(driveC, fs::directory_options::skip_permission_denied)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("Vida do Lumo") != std::string::npos ||
+            name.find("vida-do-lumo") != std::string::npos) {
+            found.insert(fs::relative(entry.path(), driveC).generic_string());
+        }
+    }
+    return found;
+}
+
+::testing::AssertionResult showsTheMainMenu(GameSession& game) {
+    if (auto started = game.start(); !started) {
+        return started;
+    }
+    return game.waitFor(mainMenuScreen(kLayout, GamePictures::fromAssets().picture("E.bmp")));
+}
+
+const std::set<std::string> kGameFiles = {"E.bmp", "LEIA-ME.txt", "O.bmp", "X.bmp",
+                                          "vida-do-lumo.exe"};
+
+TEST(WindowsZip, UnpackedAnywhereTheProgramFindsItsPictures) {
+    TempDir folder;
+    LaunchPlan unzip;
+    unzip.argv = {"unzip", "-q", (kPackagesDir / (kPackage + ".zip")).string(), "-d",
+                  folder.path().string()};
+    const auto unzipped = ChildProcess(unzip).waitForExit(seconds(60));
+    ASSERT_TRUE(unzipped && unzipped->exited && unzipped->code == 0) << "unzip failed";
+    const fs::path unpacked = folder.path() / kPackage;
+    ASSERT_EQ(filesUnder(folder.path()).size(), kGameFiles.size()) << "one folder, nothing else";
+    ASSERT_EQ(filesUnder(unpacked), kGameFiles);
+
+    WinePrefix wine;
+    GameSession game(GamePictures{},
+                     wine.command({(unpacked / "vida-do-lumo.exe").string()}, unpacked));
+    EXPECT_TRUE(showsTheMainMenu(game));
+}
+
+TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeavingNothing) {
+    WinePrefix wine;
+    const auto installed =
+        wine.run({(kPackagesDir / (kPackage + "-setup.exe")).string(), "/S"}, seconds(120));
+    ASSERT_TRUE(installed && installed->exited && installed->code == 0) << "the installer failed";
+    // An installer that cannot run may still return 0: judge by the files.
+    const fs::path folder = wine.driveC() / "Program Files" / "Vida do Lumo";
+    std::set<std::string> expected = kGameFiles;
+    expected.insert("Uninstall.exe");
+    ASSERT_EQ(filesUnder(folder), expected);
+    const std::string shortcut =
+        "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Vida do Lumo\\Vida do Lumo.lnk";
+    ASSERT_TRUE(fs::is_regular_file(wine.driveC() / "ProgramData" / "Microsoft" / "Windows" /
+                                    "Start Menu" / "Programs" / "Vida do Lumo" /
+                                    "Vida do Lumo.lnk"));
+
+    {
+        // Started from an empty folder: the pictures show only if the shortcut
+        // sets the working folder to the installed program's.
+        GameSession game(GamePictures{}, wine.command({"start", "/wait", shortcut}));
+        EXPECT_TRUE(showsTheMainMenu(game));
+    }
+    // Windows keeps a running program's files from being removed.
+    wine.endAll();
+
+    const auto uninstalled =
+        wine.run({"C:\\Program Files\\Vida do Lumo\\Uninstall.exe", "/S"}, seconds(120));
+    ASSERT_TRUE(uninstalled && uninstalled->exited && uninstalled->code == 0)
+        << "the uninstaller failed";
+    EXPECT_EQ(traces(wine.driveC()), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace e2e
