@@ -51,3 +51,15 @@ GAME_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev lib
 # Debian's source package (unpacked by dpkg-source, from dpkg-dev), and NSIS
 # for the installer.
 PACKAGE_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-win32 nsis)
+
+# What the tests need besides: the tools they drive the game with and judge it
+# by, and what the test programs are built against.
+TEST_PACKAGES=(
+    googletest libgtest-dev          # unit tests
+    xvfb libx11-dev libxtst-dev      # real-window tests: a virtual X server, input by XTest
+    libbenchmark-dev libstb-dev      # the reader's benchmark is built with the rest
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev  # the reader's fuzzer
+    zlib1g-dev                       # reading the icons back
+    desktop-file-utils appstream     # validating the desktop entry and metainfo
+    wine wine64 unzip icoutils       # running the Windows build; reading its resources and icon
+)

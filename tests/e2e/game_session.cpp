@@ -114,6 +114,26 @@ std::optional<Image> GameSession::shot() const {
     return failure("does not hold now", &check, &verdict, seen);
 }
 
+std::optional<Image> GameSession::shotWithMenus() const {
+    const std::optional<Rect> g = geometry();
+    const std::optional<Image> whole = screen();
+    if (!g || !whole) {
+        return std::nullopt;
+    }
+    // Both count y upwards: the window's bottom row lies this far above the
+    // screen's.
+    const int bottom = whole->height() - (g->y + g->height);
+    Image part(g->width, g->height);
+    for (int y = 0; y < g->height; ++y) {
+        for (int x = 0; x < g->width; ++x) {
+            if (whole->contains(g->x + x, bottom + y)) {
+                part.set(x, y, whole->at(g->x + x, bottom + y));
+            }
+        }
+    }
+    return part;
+}
+
 std::optional<Image> GameSession::screen() const {
     return captureWindow(x_->display(), x_->root());
 }

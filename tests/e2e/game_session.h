@@ -60,6 +60,9 @@ public:
     std::optional<Rect> geometry() const;
     Layout layout() const;
     std::optional<Image> shot() const;
+    // The window's part of the screen, with any menu open over it: a menu is
+    // a window of its own, which a shot of the game's window leaves out.
+    std::optional<Image> shotWithMenus() const;
 
     // Polls the window until the check holds; on failure keeps the last
     // screenshot and names the check, what it expected and what it saw.

@@ -1,0 +1,67 @@
+// Plays the Windows program under Wine to a game in progress with the pop-up
+// menu open over the window, and saves the window as a PPM file in the folder
+// given as the only argument: the documentation's picture of the game on
+// Windows, where freeglut draws its menus in Windows' manner.
+#include <X11/keysym.h>
+
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "game_session.h"
+#include "screen_checks.h"
+#include "wine_prefix.h"
+
+namespace {
+
+using namespace e2e;
+
+void require(const ::testing::AssertionResult& result) {
+    if (!result) {
+        throw std::runtime_error(result.message());
+    }
+}
+
+void playScene(const std::filesystem::path& folder) {
+    WinePrefix wine;
+    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    require(game.start());
+    const Layout layout = game.layout();
+    const GamePictures& pictures = game.pictures();
+    require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
+    game.tapKey(XK_1);
+    require(game.waitFor(gameFrame(layout)));
+    for (const auto& [column, row, board] :
+         {std::tuple{1, 1, ".../.X./..."}, std::tuple{0, 2, "O../.X./..."},
+          std::tuple{2, 2, "O.X/.X./..."}}) {
+        game.clickCell(column, row);
+        require(game.waitFor(boardShows(layout, Style::Pictures, pictures, board)));
+    }
+    require(game.openMenu());
+    const auto shot = game.shotWithMenus();
+    if (!shot) {
+        throw std::runtime_error("no window to take the picture from");
+    }
+    const std::filesystem::path file = folder / "windows-under-wine.ppm";
+    shot->savePpm(file);
+    std::cout << "saved " << file.string() << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    try {
+        playScene(folder);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
