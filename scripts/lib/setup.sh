@@ -15,12 +15,29 @@ as_root() {
     fi
 }
 
+# ensure_packages NAME=STANDS_FOR...: installs each Debian package NAME that is
+# missing. STANDS_FOR is what the build looks for of it, a command or a file,
+# named to whoever builds where there is no apt: there nothing is installed,
+# one line says what the build needs, and the build goes on with what there is
+# (CMake says what it cannot find).
+have_apt() {
+    command -v dpkg-query >/dev/null && command -v apt-get >/dev/null
+}
+
 ensure_packages() {
+    local entry
+    if ! have_apt; then
+        local needs=""
+        for entry in "$@"; do
+            needs="${needs:+$needs, }${entry%%=*} (${entry#*=})"
+        done
+        echo "$(basename "$0"): no apt-get or dpkg-query here, so nothing is installed; the build needs these, by their Debian names (and what stands for them): $needs; trying with what is installed"
+        return
+    fi
     local missing=()
-    local package
-    for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
+    for entry in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "${entry%%=*}" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("${entry%%=*}")
         fi
     done
     if [ "${#missing[@]}" -eq 0 ]; then
@@ -43,23 +60,36 @@ configure_and_build() {
 
 # What the game needs to build and to draw: a compiler, CMake, freeglut and
 # Mesa's software renderer for machines without a GPU driver.
-GAME_PACKAGES=(g++ make cmake freeglut3-dev libglu1-mesa-dev libgl1-mesa-dev libgl1-mesa-dri)
+GAME_PACKAGES=(
+    g++=c++ make=make cmake=cmake freeglut3-dev=GL/freeglut.h libglu1-mesa-dev=GL/glu.h
+    libgl1-mesa-dev=GL/gl.h "libgl1-mesa-dri=Mesa's drivers"
+)
 
 # What CPack needs to make the Debian package: dpkg-shlibdeps finds its
 # dependencies, on the files that file(1) says are programs. For Windows: the
 # MinGW-w64 cross compiler (win32 threads), which also builds freeglut from
 # Debian's source package (unpacked by dpkg-source, from dpkg-dev), and NSIS
 # for the installer.
-PACKAGE_PACKAGES=(dpkg-dev file g++-mingw-w64-x86-64-win32 nsis)
+PACKAGE_PACKAGES=(
+    dpkg-dev=dpkg-shlibdeps file=file g++-mingw-w64-x86-64-win32=x86_64-w64-mingw32-g++-win32
+    nsis=makensis
+)
 
 # What the tests need besides: the tools they drive the game with and judge it
 # by, and what the test programs are built against.
 TEST_PACKAGES=(
-    googletest libgtest-dev          # unit tests
-    xvfb libx11-dev libxtst-dev      # real-window tests: a virtual X server, input by XTest
-    libbenchmark-dev libstb-dev      # the reader's benchmark is built with the rest
-    clang-14 libfuzzer-14-dev libclang-rt-14-dev  # the reader's fuzzer
-    zlib1g-dev                       # reading the icons back
-    desktop-file-utils appstream     # validating the desktop entry and metainfo
-    wine wine64 unzip icoutils       # running the Windows build; reading its resources and icon
+    # unit tests
+    googletest=GTestConfig.cmake libgtest-dev=gtest/gtest.h
+    # real-window tests: a virtual X server, input by XTest
+    xvfb=Xvfb libx11-dev=X11/Xlib.h libxtst-dev=X11/extensions/XTest.h
+    # the reader's benchmark is built with the rest
+    libbenchmark-dev=benchmark/benchmark.h libstb-dev=stb_image.h
+    # the reader's fuzzer
+    clang-14=clang++-14 libfuzzer-14-dev=libFuzzer.a libclang-rt-14-dev=libclang_rt.fuzzer.a
+    # reading the icons back
+    zlib1g-dev=zlib.h
+    # validating the desktop entry and metainfo
+    desktop-file-utils=desktop-file-validate appstream=appstreamcli
+    # running the Windows build; reading its resources and icon
+    wine=wine wine64=wine64 unzip=unzip icoutils=icotool
 )
