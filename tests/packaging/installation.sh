@@ -14,6 +14,13 @@ INSTALLED_FILES=(
     share/games/vida-do-lumo/X.bmp
     share/applications/$APP_ID.desktop
     share/metainfo/$APP_ID.metainfo.xml
+    share/man/man6/vida-do-lumo.6.gz
+    share/man/pt/man6/vida-do-lumo.6.gz
+)
+# The compressed ones, each with its source.
+COMPRESSED_FILES=(
+    share/man/man6/vida-do-lumo.6.gz:packaging/man/vida-do-lumo.6
+    share/man/pt/man6/vida-do-lumo.6.gz:packaging/man/pt/vida-do-lumo.6
 )
 for size in "${ICON_SIZES[@]}"; do
     INSTALLED_FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -38,8 +45,9 @@ png_width() {
 }
 
 # check_installation PREFIX: the files are all there and nothing else; the
-# launcher and the program can run; the pictures are the game's; and a desktop
-# menu reading the entry finds its command and its icon.
+# launcher and the program can run; the pictures are the game's, each document
+# is its source, compressed without a name or time; a desktop menu reading the
+# entry finds its command and its icon.
 check_installation() {
     local prefix="$1"
     same_list "the files under $prefix" "$(printf '%s\n' "${INSTALLED_FILES[@]}")" \
@@ -51,6 +59,15 @@ check_installation() {
     for picture in E.bmp X.bmp O.bmp; do
         cmp -s "$SOURCE/assets/$picture" "$prefix/share/games/vida-do-lumo/$picture" ||
             fail "the installed $picture is not the game's"
+    done
+    local document installed source
+    for document in "${COMPRESSED_FILES[@]}"; do
+        installed="$prefix/${document%%:*}"
+        source="$SOURCE/${document#*:}"
+        gzip -dc "$installed" | cmp -s - "$source" || fail "${document%%:*} is not $source"
+        # gzip -n leaves the header's time at zero and sets no name flag.
+        [ "$(od -An -tx1 -j3 -N5 "$installed" | tr -d ' \n')" = 0000000000 ] ||
+            fail "${document%%:*} carries a file name or time"
     done
 
     local entry="$prefix/share/applications/$APP_ID.desktop"
