@@ -90,6 +90,8 @@ TEST_PACKAGES=(
     zlib1g-dev=zlib.h
     # validating the desktop entry and metainfo
     desktop-file-utils=desktop-file-validate appstream=appstreamcli
+    # rendering the manual pages; checking the Debian package
+    groff=groff lintian=lintian
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
 )

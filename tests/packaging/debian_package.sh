@@ -6,6 +6,8 @@
 #       dpkg -i into a fresh root of its own, then a check of what it holds
 #   debian_package.sh remove ROOT
 #       dpkg --purge from that root, which must leave nothing behind
+#   debian_package.sh lint PACKAGE_DIR
+#       lintian, which must find no error and no warning
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/installation.sh"
 
@@ -82,9 +84,19 @@ remove_from_root() {
     echo "removed the package from $root, leaving nothing behind"
 }
 
+lint_package() {
+    local deb
+    deb="$(package_in "$1")"
+    # Judged by lintian's status alone: run as root, it also says that it should
+    # not be, which is no fault of the package.
+    lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $deb"
+    echo "lintian finds no error and no warning in $deb"
+}
+
 case "${1:-}" in
 contents) check_contents "$2" "$3" ;;
 install) install_into_root "$2" "$3" ;;
 remove) remove_from_root "$2" ;;
-*) fail "usage: $0 contents PACKAGE_DIR VERSION | install PACKAGE_DIR ROOT | remove ROOT" ;;
+lint) lint_package "$2" ;;
+*) fail "usage: $0 contents PACKAGE_DIR VERSION | install PACKAGE_DIR ROOT | remove ROOT | lint PACKAGE_DIR" ;;
 esac

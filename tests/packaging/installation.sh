@@ -14,6 +14,16 @@ INSTALLED_FILES=(
     share/games/vida-do-lumo/X.bmp
     share/applications/$APP_ID.desktop
     share/metainfo/$APP_ID.metainfo.xml
+    share/doc/vida-do-lumo/copyright
+    share/doc/vida-do-lumo/changelog.gz
+    share/man/man6/vida-do-lumo.6.gz
+    share/man/pt/man6/vida-do-lumo.6.gz
+)
+# The compressed ones, each with its source.
+COMPRESSED_FILES=(
+    share/doc/vida-do-lumo/changelog.gz:packaging/debian/changelog
+    share/man/man6/vida-do-lumo.6.gz:packaging/man/vida-do-lumo.6
+    share/man/pt/man6/vida-do-lumo.6.gz:packaging/man/pt/vida-do-lumo.6
 )
 for size in "${ICON_SIZES[@]}"; do
     INSTALLED_FILES+=("share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")
@@ -37,9 +47,17 @@ png_width() {
     echo $((16#$(od -An -tx1 -j16 -N4 "$1" | tr -d ' \n')))
 }
 
+# The licence as a Debian copyright file holds it: the permission notice on,
+# each line indented by a space, blank lines as " .".
+licence_in_copyright_form() {
+    sed -n '/^Permission/,$p' "$SOURCE/LICENSE" | sed 's/^$/./; s/^/ /'
+}
+
 # check_installation PREFIX: the files are all there and nothing else; the
-# launcher and the program can run; the pictures are the game's; and a desktop
-# menu reading the entry finds its command and its icon.
+# launcher and the program can run; the pictures are the game's, each document
+# is its source, compressed without a name or time, and the copyright file
+# carries the licence word for word; a desktop menu reading the entry finds its
+# command and its icon.
 check_installation() {
     local prefix="$1"
     same_list "the files under $prefix" "$(printf '%s\n' "${INSTALLED_FILES[@]}")" \
@@ -52,6 +70,17 @@ check_installation() {
         cmp -s "$SOURCE/assets/$picture" "$prefix/share/games/vida-do-lumo/$picture" ||
             fail "the installed $picture is not the game's"
     done
+    local document installed source
+    for document in "${COMPRESSED_FILES[@]}"; do
+        installed="$prefix/${document%%:*}"
+        source="$SOURCE/${document#*:}"
+        gzip -dc "$installed" | cmp -s - "$source" || fail "${document%%:*} is not $source"
+        # gzip -n leaves the header's time at zero and sets no name flag.
+        [ "$(od -An -tx1 -j3 -N5 "$installed" | tr -d ' \n')" = 0000000000 ] ||
+            fail "${document%%:*} carries a file name or time"
+    done
+    [[ "$(cat "$prefix/share/doc/vida-do-lumo/copyright")" == *"$(licence_in_copyright_form)"* ]] ||
+        fail "the copyright file does not carry the licence in LICENSE"
 
     local entry="$prefix/share/applications/$APP_ID.desktop"
     desktop-file-validate "$entry" || fail "the installed desktop entry does not validate"

@@ -1,13 +1,14 @@
 #!/bin/sh
 # The Windows program as Windows loads it: a program of the GUI subsystem that
 # needs no library beyond Windows' own, with its icon where freeglut looks for
-# it and its version information; and the icon file holding 32-bit pictures
-# of every size Windows asks for.
-# Usage: check_program.sh PROGRAM ICON_FILE VERSION
+# it and its version information, whose copyright is the licence's; and the
+# icon file holding 32-bit pictures of every size Windows asks for.
+# Usage: check_program.sh PROGRAM ICON_FILE VERSION LICENSE_FILE
 set -eu
 program="$1"
 icon="$2"
 version="$3"
+licence="$4"
 fail() {
     echo "check_program: $*" >&2
     exit 1
@@ -31,6 +32,8 @@ echo "$resources" | grep -q -- "--type=14 --name='GLUT_ICON'" || fail "no icon n
 echo "$resources" | grep -q -- "--type=16 " || fail "no version information"
 strings -e l "$program" | grep -qx "Vida do Lumo" || fail "the product name is not Vida do Lumo"
 strings -e l "$program" | grep -qx "$version" || fail "the version is not $version"
+copyright=$(grep -m1 "^Copyright" "$licence")
+strings -e l "$program" | grep -qF "$copyright" || fail "the program's copyright is not \"$copyright\""
 
 entries=$(icotool -l "$icon")
 echo "$entries"

@@ -55,8 +55,9 @@ std::set<std::string> traces(const fs::path& driveC) {
     return game.waitFor(mainMenuScreen(kLayout, GamePictures::fromAssets().picture("E.bmp")));
 }
 
-const std::set<std::string> kGameFiles = {"E.bmp", "LEIA-ME.txt", "O.bmp", "X.bmp",
-                                          "vida-do-lumo.exe"};
+const std::set<std::string> kGameFiles = {
+    "E.bmp", "LEIA-ME.txt", "LICENSE.txt",     "LICENSE-freeglut.txt",
+    "O.bmp", "X.bmp",       "vida-do-lumo.exe"};
 
 TEST(WindowsZip, UnpackedAnywhereTheProgramFindsItsPictures) {
     TempDir folder;
