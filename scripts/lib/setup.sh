@@ -42,10 +42,11 @@ configure_and_build() {
 }
 
 # What the game needs to build and to draw: a compiler, CMake, freeglut, Xlib
-# (the window's name and icon for the desktop) and Mesa's software renderer
-# for machines without a GPU driver.
-GAME_PACKAGES=(g++ make cmake freeglut3-dev libx11-dev libglu1-mesa-dev libgl1-mesa-dev
-               libgl1-mesa-dri)
+# (the window's name and icon for the desktop), libpng (for the icon tools,
+# built with the game) and Mesa's software renderer for machines without a GPU
+# driver.
+GAME_PACKAGES=(g++ make cmake freeglut3-dev libx11-dev libpng-dev libglu1-mesa-dev
+               libgl1-mesa-dev libgl1-mesa-dri)
 
 # What CPack needs to make the Debian package: dpkg-shlibdeps finds its
 # dependencies, on the files that file(1) says are programs. For Windows: the
