@@ -58,11 +58,14 @@ configure_and_build() {
     cmake --build "$build" --parallel "$(nproc)"
 }
 
-# What the game needs to build and to draw: a compiler, CMake, freeglut and
-# Mesa's software renderer for machines without a GPU driver.
+# What the game needs to build and to draw: a compiler, CMake, freeglut, Xlib
+# (the window's name and icon for the desktop), libpng (for the icon tools,
+# built with the game) and Mesa's software renderer for machines without a GPU
+# driver.
 GAME_PACKAGES=(
-    g++=c++ make=make cmake=cmake freeglut3-dev=GL/freeglut.h libglu1-mesa-dev=GL/glu.h
-    libgl1-mesa-dev=GL/gl.h "libgl1-mesa-dri=Mesa's drivers"
+    g++=c++ make=make cmake=cmake freeglut3-dev=GL/freeglut.h libx11-dev=X11/Xlib.h
+    libpng-dev=png.h libglu1-mesa-dev=GL/glu.h libgl1-mesa-dev=GL/gl.h
+    "libgl1-mesa-dri=Mesa's drivers"
 )
 
 # What CPack needs to make the Debian package: dpkg-shlibdeps finds its
@@ -86,8 +89,6 @@ TEST_PACKAGES=(
     libbenchmark-dev=benchmark/benchmark.h libstb-dev=stb_image.h
     # the reader's fuzzer
     clang-14=clang++-14 libfuzzer-14-dev=libFuzzer.a libclang-rt-14-dev=libclang_rt.fuzzer.a
-    # reading the icons back
-    zlib1g-dev=zlib.h
     # validating the desktop entry and metainfo
     desktop-file-utils=desktop-file-validate appstream=appstreamcli
     # rendering the manual pages; checking the Debian package

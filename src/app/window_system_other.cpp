@@ -1,4 +1,5 @@
 #include "window_system.h"
 
-// freeglut's window here behaves as the game expects; nothing to add.
+// Neither Windows nor X11: freeglut's window behaves as the game expects, and
+// the game knows no other way to tell the desktop about it.
 void fitWindowToSystem() {}

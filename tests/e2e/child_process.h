@@ -38,6 +38,7 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    pid_t pid() const { return pid_; }
     bool running();
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
 

@@ -55,6 +55,12 @@ public:
     ::testing::AssertionResult start();
 
     const GamePictures& pictures() const { return pictures_; }
+    // The test's connection to the game's X server, and the game's window on it.
+    Display* display() const { return x_->display(); }
+    Window window() const { return window_; }
+    // The process the session started: the game itself, unless another
+    // command starts it.
+    pid_t pid() const { return game_->pid(); }
     // The exact pixels of texts as the game's fonts draw them.
     InkBook& ink() { return *ink_; }
     std::optional<Rect> geometry() const;

@@ -36,7 +36,7 @@ TEST(Icons, CommittedFilesHoldWhatTheGeneratorPaints) {
         SCOPED_TRACE(name);
         const Bytes file = readFile(VIDA_ICONS_DIR "/" + name);
         ASSERT_FALSE(file.empty());
-        const ReadPng png = readUnfilteredRgbaPng(file);
+        const ReadPng png = readPng(file);
         ASSERT_EQ(png.problem, "");
         EXPECT_EQ(png.width, side);
         EXPECT_EQ(png.height, side);
@@ -62,9 +62,9 @@ const Bytes SIX_PIXELS = {
     1,   2, 3, 4,   250, 251, 252, 253, 9, 8, 7,   6,  //
 };
 
-// The sizes straddle the 65535-byte limit of one stored block: the rows of
-// 64 x 255 fill exactly one, those of 16384 x 1 spill two bytes into a
-// second.
+// Sizes whose rows are no whole number of words, and colours under every
+// alpha, clear ones included, which a writer that premultiplied or dropped
+// clear pixels' colours would lose.
 TEST(PngWriter, PicturesReadBackAsWritten) {
     const struct {
         const char* name;
@@ -73,14 +73,13 @@ TEST(PngWriter, PicturesReadBackAsWritten) {
     } fixtures[] = {
         {"one pixel", 1, 1, {10, 20, 30, 40}},
         {"odd-sized, clear to opaque", 3, 2, SIX_PIXELS},
-        {"several blocks", 200, 100, numberedPixels(200, 100)},
-        {"exactly one full block", 64, 255, numberedPixels(64, 255)},
-        {"one full block and a bit", 16384, 1, numberedPixels(16384, 1)},
+        {"one tall column", 1, 257, numberedPixels(1, 257)},
+        {"one long row", 257, 1, numberedPixels(257, 1)},
+        {"odd sides, every alpha", 131, 67, numberedPixels(131, 67)},
     };
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.name);
-        const ReadPng png =
-            readUnfilteredRgbaPng(encodePng(fixture.width, fixture.height, fixture.rgba.data()));
+        const ReadPng png = readPng(encodePng(fixture.width, fixture.height, fixture.rgba.data()));
         ASSERT_EQ(png.problem, "");
         EXPECT_EQ(png.width, fixture.width);
         EXPECT_EQ(png.height, fixture.height);

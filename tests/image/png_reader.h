@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-// What the tests make of a PNG file, read with zlib rather than with the
-// game's own writer, so a mistake shared by both cannot hide.
+// What the tests make of a PNG file, read by libpng.
 struct ReadPng {
-    // Empty when the file is a whole, well-formed 8-bit RGBA PNG whose
-    // rows are all unfiltered; otherwise what is wrong first.
+    // Empty when libpng reads the file whole; otherwise libpng's reason.
     std::string problem;
     int32_t width = 0;
     int32_t height = 0;
@@ -16,4 +14,4 @@ struct ReadPng {
     std::vector<unsigned char> rgba;
 };
 
-ReadPng readUnfilteredRgbaPng(const std::vector<unsigned char>& file);
+ReadPng readPng(const std::vector<unsigned char>& file);
