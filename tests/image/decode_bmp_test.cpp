@@ -153,6 +153,7 @@ protected:
         CoutCapture out;
         EXPECT_FALSE(decode(file, image));
         EXPECT_EQ(out.text(), line);
+        EXPECT_EQ(out.flushed(), line) << "a pipe would get the line only at exit";
         EXPECT_EQ(image.rows, 1);
         EXPECT_EQ(image.cols, 2);
         EXPECT_EQ(image.pixels, pixelsBefore);
