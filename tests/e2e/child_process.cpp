@@ -105,6 +105,11 @@ ChildProcess::ChildProcess(const LaunchPlan& plan) {
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) {
+        for (const int end : ends) {
+            if (end >= 0) {
+                close(end);
+            }
+        }
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
