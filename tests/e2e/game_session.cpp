@@ -221,11 +221,14 @@ std::optional<ExitStatus> GameSession::waitForExit(std::chrono::milliseconds lim
 }
 
 bool GameSession::running() const {
-    return game_->running();
+    return game_ && game_->running();
 }
 
 std::string GameSession::output() const {
-    return command_.stdoutPipe ? game_->pipedOutput() : readOutput(folder_.path() / "stdout.txt");
+    if (command_.stdoutPipe) {
+        return game_ ? game_->pipedOutput() : "";
+    }
+    return readOutput(folder_.path() / "stdout.txt");
 }
 
 }  // namespace e2e
