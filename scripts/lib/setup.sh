@@ -81,12 +81,12 @@ PACKAGE_PACKAGES=(
 # What the tests need besides: the tools they drive the game with and judge it
 # by, and what the test programs are built against.
 TEST_PACKAGES=(
-    # unit tests
-    googletest=GTestConfig.cmake libgtest-dev=gtest/gtest.h
-    # real-window tests: a virtual X server, input by XTest
-    xvfb=Xvfb libx11-dev=X11/Xlib.h libxtst-dev=X11/extensions/XTest.h
+    # unit tests, and the real-window tests' matchers
+    googletest=GTestConfig.cmake libgtest-dev=gtest/gtest.h libgmock-dev=gmock/gmock.h
+    # real-window tests: a virtual X server, input by XTest, pictures read back by stb_image
+    xvfb=Xvfb libx11-dev=X11/Xlib.h libxtst-dev=X11/extensions/XTest.h libstb-dev=stb_image.h
     # the reader's benchmark is built with the rest
-    libbenchmark-dev=benchmark/benchmark.h libstb-dev=stb_image.h
+    libbenchmark-dev=benchmark/benchmark.h
     # the reader's fuzzer
     clang-14=clang++-14 libfuzzer-14-dev=libFuzzer.a libclang-rt-14-dev=libclang_rt.fuzzer.a
     # validating the desktop entry and metainfo

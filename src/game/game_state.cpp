@@ -2,14 +2,35 @@
 
 #include "board.h"
 
-int currentPlayer = 0;
-int moveCount = 0;
-int gameWon = 0;
-unsigned char moveMade = 0;
-int resetPending = 1;
-int gameMode = MODE_NONE;
-int screen = SCREEN_MAIN_MENU;
-int drawStyle = STYLE_PICTURES;
+// Every global of the game's state with its start-up value, listed once: the
+// definitions and resetGameState are both made from this list. A global
+// declared in game_state.h but missing here fails to link; one listed here is
+// always reset.
+#define GAME_STATE(GLOBAL)                \
+    GLOBAL(int, currentPlayer, 0)         \
+    GLOBAL(int, moveCount, 0)             \
+    GLOBAL(int, gameWon, 0)               \
+    GLOBAL(unsigned char, moveMade, 0)    \
+    GLOBAL(int, resetPending, 1)          \
+    GLOBAL(int, gameMode, MODE_NONE)      \
+    GLOBAL(int, screen, SCREEN_MAIN_MENU) \
+    GLOBAL(int, drawStyle, STYLE_PICTURES)
+
+#define DEFINE_GLOBAL(type, name, startUp) type name = startUp;
+GAME_STATE(DEFINE_GLOBAL)
+#undef DEFINE_GLOBAL
+
+void resetGameState() {
+#define RESET_GLOBAL(type, name, startUp) name = startUp;
+    GAME_STATE(RESET_GLOBAL)
+#undef RESET_GLOBAL
+    // The board, a static array, starts zeroed (board.cpp).
+    for (auto& column : board) {
+        for (int& cell : column) {
+            cell = 0;
+        }
+    }
+}
 
 void switchPlayer(int a, int b) {
     currentPlayer = currentPlayer != b ? b : a;

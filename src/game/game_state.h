@@ -26,6 +26,9 @@ extern int gameMode;
 extern int screen;
 extern int drawStyle;
 
+// Puts every global above and the board back to its value at start-up.
+void resetGameState();
+
 void switchPlayer(int a, int b);
 
 // Clears the board and hands the first move to firstMover. A mark placed in

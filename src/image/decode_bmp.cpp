@@ -17,8 +17,10 @@ constexpr int32_t MAX_SIDE = 16384;
 static_assert(int64_t{MAX_SIDE} * ((MAX_SIDE * 3 + 3) / 4 * 4) <= INT32_MAX,
               "a picture of the largest sides must still have a byte count that fits an int32_t");
 
+// Each line is flushed at once: when standard output is a pipe or a journal
+// it would otherwise wait for the game's exit, and be lost if it is killed.
 bool refuse(const char* name, const char* reason) {
-    std::cout << name << ": " << reason << "\n";
+    std::cout << name << ": " << reason << std::endl;
     return false;
 }
 
@@ -64,7 +66,7 @@ bool decodeBmp(std::istream& in, const char* name, Image& image) {
         return refuse(name, "file is cut short");
     }
     if (header.bitsPerPixel != 24 || header.compression != 0) {
-        std::cout << "not a 24 bit/pixelimage, or is compressed!\n";
+        std::cout << "not a 24 bit/pixelimage, or is compressed!" << std::endl;
         return false;
     }
     if (header.width <= 0 || header.width > MAX_SIDE || header.height == 0 ||

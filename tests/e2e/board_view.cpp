@@ -59,6 +59,33 @@ char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pic
     return clear ? scores[0].second : '?';
 }
 
+class BoardMatcher : public ::testing::MatcherInterface<const Image&> {
+public:
+    BoardMatcher(Layout layout, Style style, GamePictures pictures, std::string wanted,
+                 std::function<bool(const std::string&)> predicate)
+        : layout_(layout),
+          style_(style),
+          pictures_(std::move(pictures)),
+          wanted_(std::move(wanted)),
+          predicate_(std::move(predicate)) {}
+
+    void DescribeTo(std::ostream* os) const override { *os << "the board reads " << wanted_; }
+
+    bool MatchAndExplain(const Image& shot,
+                         ::testing::MatchResultListener* listener) const override {
+        const std::string seen = readBoard(shot, layout_, style_, pictures_);
+        *listener << "the board reads " << seen;
+        return predicate_(seen);
+    }
+
+private:
+    Layout layout_;
+    Style style_;
+    GamePictures pictures_;
+    std::string wanted_;
+    std::function<bool(const std::string&)> predicate_;
+};
+
 }  // namespace
 
 std::string readBoard(const Image& shot, const Layout& layout, Style style,
@@ -77,6 +104,19 @@ std::string readBoard(const Image& shot, const Layout& layout, Style style,
         board += row > 0 ? "/" : "";
     }
     return board;
+}
+
+Player drawnPlayer(char mark) {
+    switch (mark) {
+        case 'B':
+            return Player::B;
+        case '1':
+            return Player::PC1;
+        case '2':
+            return Player::PC2;
+        default:
+            return Player::A;
+    }
 }
 
 int countCells(const std::string& board, char cell) {
@@ -105,16 +145,15 @@ bool computersGameOver(const std::string& board) {
            countCells(board, '1') + countCells(board, '2') == 9;
 }
 
-Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
-                 const std::string& wanted, std::function<bool(const std::string&)> predicate) {
-    return {"board", wanted, [=](const Image& shot) {
-                const std::string seen = readBoard(shot, layout, style, pictures);
-                return Verdict{predicate(seen), seen};
-            }};
+ImageMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+                        const std::string& wanted,
+                        std::function<bool(const std::string&)> predicate) {
+    return ::testing::MakeMatcher(
+        new BoardMatcher(layout, style, pictures, wanted, std::move(predicate)));
 }
 
-Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
-                 const std::string& expected) {
+ImageMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+                        const std::string& expected) {
     return boardWhere(layout, style, pictures, expected,
                       [expected](const std::string& seen) { return seen == expected; });
 }

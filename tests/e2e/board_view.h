@@ -7,6 +7,7 @@
 #include "game_look.h"
 #include "game_pictures.h"
 #include "image.h"
+#include "screen_texts.h"
 
 namespace e2e {
 
@@ -22,6 +23,9 @@ enum class Style { Pictures, Drawings };
 std::string readBoard(const Image& shot, const Layout& layout, Style style,
                       const GamePictures& pictures);
 
+// The player whose mark the drawings style shows as the character.
+Player drawnPlayer(char mark);
+
 int countCells(const std::string& board, char cell);
 // The character of board cell (column, row), row 0 at the bottom.
 char cellAt(const std::string& board, int column, int row);
@@ -32,9 +36,12 @@ bool hasLine(const std::string& board, char cell);
 // A line of either computer, or nine computer marks.
 bool computersGameOver(const std::string& board);
 
-Check boardShows(const Layout& layout, Style style, const GamePictures& pictures,
-                 const std::string& expected);
-Check boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
-                 const std::string& wanted, std::function<bool(const std::string&)> predicate);
+// The board as read off the screen is the expected one.
+ImageMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+                        const std::string& expected);
+// The board as read off the screen satisfies the predicate, which `wanted` describes.
+ImageMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+                        const std::string& wanted,
+                        std::function<bool(const std::string&)> predicate);
 
 }  // namespace e2e

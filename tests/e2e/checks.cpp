@@ -1,49 +1,139 @@
 #include "checks.h"
 
-#include <optional>
-#include <sstream>
 #include <utility>
 
 namespace e2e {
 namespace {
 
-std::optional<Verdict> outsideOf(const Image& image, const Box& box) {
-    if (box.x0 < 0 || box.y0 < 0 || box.x1 > image.width() || box.y1 > image.height() ||
-        box.x0 >= box.x1 || box.y0 >= box.y1) {
-        return Verdict{false, "the region " + describe(box) + " does not fit a " +
-                                  std::to_string(image.width()) + "x" +
-                                  std::to_string(image.height()) + " window"};
-    }
-    return std::nullopt;
+using ::testing::MatchResultListener;
+
+std::string pixelText(int x, int y, Rgb colour) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") is " + describe(colour);
 }
 
-struct Tally {
-    int matching = 0;
-    int total = 0;
-    std::string firstOther;  // a pixel that does not match, for the report
-    std::string firstMatch;
-};
+// How many pixels of a box show a colour: all of them, at least some, or none.
+class PixelCount : public ::testing::MatcherInterface<const Image&> {
+public:
+    enum class Wanted { All, AtLeast, None };
 
-Tally tally(const Image& image, const Box& box, Rgb colour, int tolerance) {
-    Tally t;
-    for (int y = box.y0; y < box.y1; ++y) {
-        for (int x = box.x0; x < box.x1; ++x) {
-            const Rgb p = image.at(x, y);
-            const bool match = isNear(p, colour, tolerance);
-            std::string& first = match ? t.firstMatch : t.firstOther;
-            if (first.empty()) {
-                first = "(" + std::to_string(x) + "," + std::to_string(y) + ") is " + describe(p);
-            }
-            t.matching += match ? 1 : 0;
-            ++t.total;
+    PixelCount(std::string name, Box box, Rgb colour, int tolerance, Wanted wanted, int atLeast)
+        : name_(std::move(name)),
+          box_(box),
+          colour_(colour),
+          tolerance_(tolerance),
+          wanted_(wanted),
+          atLeast_(atLeast) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        const std::string colour = describe(colour_) + " +-" + std::to_string(tolerance_);
+        *os << name_ << ": ";
+        switch (wanted_) {
+            case Wanted::All:
+                *os << "every pixel of " << describe(box_) << " " << colour;
+                break;
+            case Wanted::AtLeast:
+                *os << "at least " << atLeast_ << " pixels " << colour << " in " << describe(box_);
+                break;
+            case Wanted::None:
+                *os << "no pixel " << colour << " in " << describe(box_);
+                break;
         }
     }
-    return t;
-}
 
-std::string colourText(Rgb colour, int tolerance) {
-    return describe(colour) + " +-" + std::to_string(tolerance);
-}
+    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+        if (!fitsIn(image, box_, listener)) {
+            return false;
+        }
+        int matching = 0;
+        int total = 0;
+        std::string firstMatch;
+        std::string firstOther;  // a pixel of each kind, for the report
+        for (int y = box_.y0; y < box_.y1; ++y) {
+            for (int x = box_.x0; x < box_.x1; ++x) {
+                const bool match = isNear(image.at(x, y), colour_, tolerance_);
+                std::string& first = match ? firstMatch : firstOther;
+                if (first.empty()) {
+                    first = pixelText(x, y, image.at(x, y));
+                }
+                matching += match ? 1 : 0;
+                ++total;
+            }
+        }
+        *listener << name_ << ": ";
+        switch (wanted_) {
+            case Wanted::All:
+                *listener << total - matching << " of " << total << " pixels differ, e.g. "
+                          << firstOther;
+                return matching == total;
+            case Wanted::AtLeast:
+                *listener << matching << " such pixels; e.g. " << firstOther;
+                return matching >= atLeast_;
+            case Wanted::None:
+                *listener << matching << " such pixels, e.g. " << firstMatch;
+                return matching == 0;
+        }
+        return false;
+    }
+
+private:
+    std::string name_;
+    Box box_;
+    Rgb colour_;
+    int tolerance_;
+    Wanted wanted_;
+    int atLeast_;
+};
+
+class WindowSize : public ::testing::MatcherInterface<const Image&> {
+public:
+    WindowSize(int width, int height) : width_(width), height_(height) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        *os << "window size " << width_ << "x" << height_;
+    }
+
+    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+        *listener << "the window is " << image.width() << "x" << image.height();
+        return image.width() == width_ && image.height() == height_;
+    }
+
+private:
+    int width_;
+    int height_;
+};
+
+class SameAs : public ::testing::MatcherInterface<const Image&> {
+public:
+    SameAs(std::string name, Box box, Image reference)
+        : name_(std::move(name)), box_(box), reference_(std::move(reference)) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        *os << name_ << ": the pixels of " << describe(box_) << " as before";
+    }
+
+    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+        if (!fitsIn(image, box_, listener) || !fitsIn(reference_, box_, listener)) {
+            return false;
+        }
+        int differing = 0;
+        std::string first;
+        for (int y = box_.y0; y < box_.y1; ++y) {
+            for (int x = box_.x0; x < box_.x1; ++x) {
+                if (!(image.at(x, y) == reference_.at(x, y)) && differing++ == 0) {
+                    first = "(" + std::to_string(x) + "," + std::to_string(y) + ") was " +
+                            describe(reference_.at(x, y)) + ", is " + describe(image.at(x, y));
+                }
+            }
+        }
+        *listener << name_ << ": " << differing << " pixels changed, e.g. " << first;
+        return differing == 0;
+    }
+
+private:
+    std::string name_;
+    Box box_;
+    Image reference_;
+};
 
 }  // namespace
 
@@ -52,107 +142,37 @@ std::string describe(const Box& box) {
            std::to_string(box.y0) + ".." + std::to_string(box.y1);
 }
 
-Check allPixels(std::string name, Box box, Rgb colour, int tolerance) {
-    return {std::move(name),
-            "every pixel of " + describe(box) + " " + colourText(colour, tolerance),
-            [=](const Image& image) {
-                if (auto bad = outsideOf(image, box)) {
-                    return *bad;
-                }
-                const Tally t = tally(image, box, colour, tolerance);
-                if (t.matching == t.total) {
-                    return Verdict{true, {}};
-                }
-                return Verdict{false, std::to_string(t.total - t.matching) + " of " +
-                                          std::to_string(t.total) + " pixels differ, e.g. " +
-                                          t.firstOther};
-            }};
-}
-
-Check somePixels(std::string name, Box box, Rgb colour, int tolerance, int atLeast) {
-    return {std::move(name),
-            "at least " + std::to_string(atLeast) + " pixels " + colourText(colour, tolerance) +
-                " in " + describe(box),
-            [=](const Image& image) {
-                if (auto bad = outsideOf(image, box)) {
-                    return *bad;
-                }
-                const Tally t = tally(image, box, colour, tolerance);
-                if (t.matching >= atLeast) {
-                    return Verdict{true, {}};
-                }
-                return Verdict{false,
-                               std::to_string(t.matching) + " such pixels; e.g. " + t.firstOther};
-            }};
-}
-
-Check noPixel(std::string name, Box box, Rgb colour, int tolerance) {
-    return {std::move(name), "no pixel " + colourText(colour, tolerance) + " in " + describe(box),
-            [=](const Image& image) {
-                if (auto bad = outsideOf(image, box)) {
-                    return *bad;
-                }
-                const Tally t = tally(image, box, colour, tolerance);
-                if (t.matching == 0) {
-                    return Verdict{true, {}};
-                }
-                return Verdict{false,
-                               std::to_string(t.matching) + " such pixels, e.g. " + t.firstMatch};
-            }};
-}
-
-Check windowSize(int width, int height) {
-    const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    return {"window size", size, [=](const Image& image) {
-                return Verdict{
-                    image.width() == width && image.height() == height,
-                    std::to_string(image.width()) + "x" + std::to_string(image.height())};
-            }};
-}
-
-Check sameAs(std::string name, Box box, const Image& reference) {
-    return {std::move(name), "the pixels of " + describe(box) + " as before",
-            [=](const Image& image) {
-                if (auto bad = outsideOf(image, box)) {
-                    return *bad;
-                }
-                if (auto bad = outsideOf(reference, box)) {
-                    return *bad;
-                }
-                int differing = 0;
-                std::string first;
-                for (int y = box.y0; y < box.y1; ++y) {
-                    for (int x = box.x0; x < box.x1; ++x) {
-                        if (!(image.at(x, y) == reference.at(x, y))) {
-                            if (differing++ == 0) {
-                                first = "(" + std::to_string(x) + "," + std::to_string(y) +
-                                        ") was " + describe(reference.at(x, y)) + ", is " +
-                                        describe(image.at(x, y));
-                            }
-                        }
-                    }
-                }
-                return Verdict{differing == 0,
-                               std::to_string(differing) + " pixels changed, e.g. " + first};
-            }};
-}
-
-Check allOf(std::string name, std::vector<Check> parts) {
-    std::ostringstream expected;
-    for (const Check& part : parts) {
-        expected << "\n    - " << part.name << ": " << part.expected;
+bool fitsIn(const Image& image, const Box& box, MatchResultListener* listener) {
+    if (box.x0 < 0 || box.y0 < 0 || box.x1 > image.width() || box.y1 > image.height() ||
+        box.x0 >= box.x1 || box.y0 >= box.y1) {
+        *listener << "the region " << describe(box) << " does not fit a " << image.width() << "x"
+                  << image.height() << " window";
+        return false;
     }
-    return {std::move(name), expected.str(), [parts](const Image& image) {
-                Verdict verdict{true, {}};
-                for (const Check& part : parts) {
-                    const Verdict v = part.judge(image);
-                    if (!v.ok) {
-                        verdict.ok = false;
-                        verdict.seen += "\n    - " + part.name + ": " + v.seen;
-                    }
-                }
-                return verdict;
-            }};
+    return true;
+}
+
+ImageMatcher allPixels(std::string name, Box box, Rgb colour, int tolerance) {
+    return ::testing::MakeMatcher(
+        new PixelCount(std::move(name), box, colour, tolerance, PixelCount::Wanted::All, 0));
+}
+
+ImageMatcher somePixels(std::string name, Box box, Rgb colour, int tolerance, int atLeast) {
+    return ::testing::MakeMatcher(new PixelCount(std::move(name), box, colour, tolerance,
+                                                 PixelCount::Wanted::AtLeast, atLeast));
+}
+
+ImageMatcher noPixel(std::string name, Box box, Rgb colour, int tolerance) {
+    return ::testing::MakeMatcher(
+        new PixelCount(std::move(name), box, colour, tolerance, PixelCount::Wanted::None, 0));
+}
+
+ImageMatcher windowSize(int width, int height) {
+    return ::testing::MakeMatcher(new WindowSize(width, height));
+}
+
+ImageMatcher sameAs(std::string name, Box box, const Image& reference) {
+    return ::testing::MakeMatcher(new SameAs(std::move(name), box, reference));
 }
 
 }  // namespace e2e

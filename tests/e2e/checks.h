@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
+#include <gmock/gmock.h>
+
 #include <string>
-#include <vector>
 
 #include "image.h"
 
@@ -18,24 +18,18 @@ struct Box {
 
 std::string describe(const Box& box);
 
-struct Verdict {
-    bool ok = false;
-    std::string seen;  // what the picture showed instead, when not ok
-};
+// One thing a screenshot must show. Its description says what was expected
+// and its explanation what the picture showed instead, for the failure report;
+// ::testing::AllOf joins several.
+using ImageMatcher = ::testing::Matcher<const Image&>;
 
-// One thing a screenshot must show, with words for the failure report.
-struct Check {
-    std::string name;
-    std::string expected;
-    std::function<Verdict(const Image&)> judge;
-};
+ImageMatcher allPixels(std::string name, Box box, Rgb colour, int tolerance);
+ImageMatcher somePixels(std::string name, Box box, Rgb colour, int tolerance, int atLeast);
+ImageMatcher noPixel(std::string name, Box box, Rgb colour, int tolerance);
+ImageMatcher windowSize(int width, int height);
+ImageMatcher sameAs(std::string name, Box box, const Image& reference);
 
-Check allPixels(std::string name, Box box, Rgb colour, int tolerance);
-Check somePixels(std::string name, Box box, Rgb colour, int tolerance, int atLeast);
-Check noPixel(std::string name, Box box, Rgb colour, int tolerance);
-Check windowSize(int width, int height);
-Check sameAs(std::string name, Box box, const Image& reference);
-// Every part must hold; the report names each part that does not.
-Check allOf(std::string name, std::vector<Check> parts);
+// Whether the box lies inside the picture; if not, says so to the listener.
+bool fitsIn(const Image& image, const Box& box, ::testing::MatchResultListener* listener);
 
 }  // namespace e2e

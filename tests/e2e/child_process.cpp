@@ -17,7 +17,7 @@ namespace {
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void becomeChild(const LaunchPlan& plan, char* const* argv, char* const* envp,
-                              pid_t parent) {
+                              pid_t parent, int pipeEnd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) {
         _exit(126);
@@ -33,7 +33,13 @@ namespace {
         }
         close(opened);
     };
-    redirect(plan.stdoutFile, STDOUT_FILENO);
+    if (pipeEnd >= 0) {
+        if (dup2(pipeEnd, STDOUT_FILENO) < 0) {
+            _exit(124);
+        }
+    } else {
+        redirect(plan.stdoutFile, STDOUT_FILENO);
+    }
     redirect(plan.stderrFile, STDERR_FILENO);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
@@ -92,18 +98,44 @@ ChildProcess::ChildProcess(const LaunchPlan& plan) {
     const std::vector<char*> argv = pointersTo(plan.argv);
     const std::vector<std::string> env = environmentWith(plan.extraEnv);
     const std::vector<char*> envp = pointersTo(env);
+    int ends[2] = {-1, -1};
+    if (plan.stdoutPipe && pipe2(ends, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot create the output pipe");
+    }
     const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ < 0) {
+        for (const int end : ends) {
+            if (end >= 0) {
+                close(end);
+            }
+        }
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        becomeChild(plan, argv.data(), envp.data(), parent);
+        becomeChild(plan, argv.data(), envp.data(), parent, ends[1]);
+    }
+    if (plan.stdoutPipe) {
+        close(ends[1]);
+        pipe_ = ends[0];
+        fcntl(pipe_, F_SETFL, O_NONBLOCK);
     }
 }
 
 ChildProcess::~ChildProcess() {
     stop(std::chrono::seconds(2));
+    if (pipe_ >= 0) {
+        close(pipe_);
+    }
+}
+
+std::string ChildProcess::pipedOutput() {
+    char chunk[4096];
+    ssize_t got = 0;
+    while (pipe_ >= 0 && (got = read(pipe_, chunk, sizeof chunk)) > 0) {
+        piped_.append(chunk, static_cast<std::size_t>(got));
+    }
+    return piped_;
 }
 
 bool ChildProcess::reap(int options) {

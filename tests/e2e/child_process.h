@@ -15,6 +15,9 @@ struct LaunchPlan {
     std::filesystem::path workDir;
     std::vector<std::string> extraEnv;  // "NAME=value" entries added to this process's environment
     std::filesystem::path stdoutFile;
+    // Standard output through a pipe instead, as a desktop's journal takes it:
+    // what the child has not flushed stays in its buffer.
+    bool stdoutPipe = false;
     std::filesystem::path stderrFile;
     int inheritedFd = -1;  // kept open across exec, e.g. for Xvfb's -displayfd
 };
@@ -41,6 +44,9 @@ public:
     pid_t pid() const { return pid_; }
     bool running();
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
+    // All the child has written to its standard output pipe so far; never
+    // waits for more.
+    std::string pipedOutput();
 
     // Asks politely first, so that servers can remove their lock files.
     void stop(std::chrono::milliseconds grace);
@@ -50,6 +56,8 @@ private:
 
     pid_t pid_ = -1;
     std::optional<ExitStatus> status_;
+    int pipe_ = -1;  // the read end of the standard output pipe
+    std::string piped_;
 };
 
 }  // namespace e2e

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "game_session.h"
 #include "game_texts.h"
@@ -44,7 +45,8 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     const char other = first > second ? '2' : '1';
     EXPECT_FALSE(hasLine(board, other)) << board;
     const bool won = hasLine(board, last);
-    ASSERT_TRUE(game.waitFor(won ? bannerTexts(layout, game.ink(), last) : noWinBanner(layout)))
+    ASSERT_TRUE(game.waitFor(won ? bannerTexts(layout, game.ink(), drawnPlayer(last))
+                                 : noWinBanner(layout)))
         << board;
 
     // Nothing asks for another frame now; had one come, a computer would have
@@ -55,43 +57,58 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     EXPECT_TRUE(game.holds(sameAs("the final picture", {0, 0, 500, 500}, *endPicture)));
 }
 
-// In every cell a computer holds, its glyph: a 50 x 35 screen at fixed offsets
-// from the cell's left and bottom edges, a gap, and a base that is wider at its foot.
-Check computerGlyphs(const Layout& layout, const GamePictures& pictures) {
-    return {
-        "computer glyphs", "one mark of each computer, each glyph in place",
-        [=](const Image& shot) {
-            const std::string board = readBoard(shot, layout, Style::Drawings, pictures);
-            if (countCells(board, '1') == 0 || countCells(board, '2') == 0) {
-                return Verdict{false, "the board reads " + board};
-            }
-            Verdict verdict{true, {}};
-            for (int row = 0; row < 3; ++row) {
-                for (int column = 0; column < 3; ++column) {
-                    const char mark = cellAt(board, column, row);
-                    if (mark != '1' && mark != '2') {
-                        continue;
-                    }
-                    const int l = layout.boardCell(column, row).x0;
-                    const int b = layout.boardCell(column, row).y0;
-                    const Rgb fill = mark == '1' ? colours::kYellow : colours::kRed;
-                    const Check glyph = allOf(
-                        "cell " + std::to_string(column) + "," + std::to_string(row),
-                        {allPixels("screen", {l + 26, b + 31, l + 74, b + 64}, colours::kBlack, 2),
-                         allPixels("gap", {l + 26, b + 26, l + 74, b + 29}, fill, 2),
-                         allPixels("left of screen", {l + 18, b + 31, l + 24, b + 64}, fill, 2),
-                         allPixels("right of screen", {l + 76, b + 31, l + 82, b + 64}, fill, 2),
-                         allPixels("foot", {l + 17, b + 15, l + 83, b + 17}, colours::kBlack, 2),
-                         allPixels("below", {l + 10, b + 8, l + 90, b + 13}, fill, 2)});
-                    const Verdict v = glyph.judge(shot);
-                    if (!v.ok) {
-                        verdict = {false, verdict.seen + "\n  " + glyph.name + ": " + v.seen};
-                    }
+// A computer's glyph in its cell: a 50 x 35 screen at fixed offsets from the
+// cell's left and bottom edges, a gap, and a base that is wider at its foot.
+ImageMatcher computerGlyph(const Layout& layout, int column, int row, Rgb fill) {
+    const int l = layout.boardCell(column, row).x0;
+    const int b = layout.boardCell(column, row).y0;
+    const std::string in = "cell " + std::to_string(column) + "," + std::to_string(row);
+    return ::testing::AllOf(
+        allPixels(in + ": screen", {l + 26, b + 31, l + 74, b + 64}, colours::kBlack, 2),
+        allPixels(in + ": gap", {l + 26, b + 26, l + 74, b + 29}, fill, 2),
+        allPixels(in + ": left of screen", {l + 18, b + 31, l + 24, b + 64}, fill, 2),
+        allPixels(in + ": right of screen", {l + 76, b + 31, l + 82, b + 64}, fill, 2),
+        allPixels(in + ": foot", {l + 17, b + 15, l + 83, b + 17}, colours::kBlack, 2),
+        allPixels(in + ": below", {l + 10, b + 8, l + 90, b + 13}, fill, 2));
+}
+
+// One mark of each computer at least, and in every cell a computer holds, its
+// glyph on its colour.
+class ComputerGlyphs : public ::testing::MatcherInterface<const Image&> {
+public:
+    ComputerGlyphs(Layout layout, GamePictures pictures)
+        : layout_(layout), pictures_(std::move(pictures)) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        *os << "one mark of each computer, each glyph in place";
+    }
+
+    bool MatchAndExplain(const Image& shot,
+                         ::testing::MatchResultListener* listener) const override {
+        const std::string board = readBoard(shot, layout_, Style::Drawings, pictures_);
+        *listener << "the board reads " << board;
+        bool all = countCells(board, '1') > 0 && countCells(board, '2') > 0;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const char mark = cellAt(board, column, row);
+                if (mark != '1' && mark != '2') {
+                    continue;
+                }
+                const Rgb fill = mark == '1' ? colours::kYellow : colours::kRed;
+                ::testing::StringMatchResultListener why;
+                if (!computerGlyph(layout_, column, row, fill).MatchAndExplain(shot, &why)) {
+                    *listener << "; " << why.str();
+                    all = false;
                 }
             }
-            return verdict;
-        }};
-}
+        }
+        return all;
+    }
+
+private:
+    Layout layout_;
+    GamePictures pictures_;
+};
 
 TEST(Computers, DrawTheirGlyphsOnTheirColours) {
     GameSession game;
@@ -99,7 +116,8 @@ TEST(Computers, DrawTheirGlyphsOnTheirColours) {
     const Layout layout{500, 500};
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     game.tapKey(XK_3);
-    EXPECT_TRUE(game.waitFor(computerGlyphs(layout, game.pictures()), seconds(60)));
+    EXPECT_TRUE(game.waitFor(::testing::MakeMatcher(new ComputerGlyphs(layout, game.pictures())),
+                             seconds(60)));
 }
 
 }  // namespace

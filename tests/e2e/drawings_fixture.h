@@ -17,7 +17,9 @@ protected:
         ASSERT_TRUE(game.choose(menu::kDesenhos));
     }
 
-    Check mainMenu() const { return mainMenuScreen(layout, game.pictures().picture("E.bmp")); }
+    ImageMatcher mainMenu() const {
+        return mainMenuScreen(layout, game.pictures().picture("E.bmp"));
+    }
 
     GameSession game;
     const Layout layout{500, 500};

@@ -7,9 +7,13 @@
 namespace e2e {
 namespace {
 
+// A matcher's description can run to pages; its start names it well enough
+// and keeps the name within what a file system allows.
+constexpr std::size_t kLongestPart = 60;
+
 std::string fileSafe(const std::string& text) {
     std::string safe;
-    for (char c : text) {
+    for (char c : text.substr(0, kLongestPart)) {
         safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     return safe;
@@ -17,7 +21,7 @@ std::string fileSafe(const std::string& text) {
 
 }  // namespace
 
-std::filesystem::path keepEvidence(const Image& shot, const std::string& checkName) {
+std::filesystem::path keepEvidence(const Image& shot, const std::string& what) {
     static int counter = 0;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string testName = test == nullptr
@@ -26,7 +30,7 @@ std::filesystem::path keepEvidence(const Image& shot, const std::string& checkNa
     const std::filesystem::path folder(VIDA_E2E_EVIDENCE_DIR);
     std::filesystem::create_directories(folder);
     const auto path = folder / (fileSafe(testName) + "-" + std::to_string(++counter) + "-" +
-                                fileSafe(checkName) + ".ppm");
+                                fileSafe(what) + ".ppm");
     shot.savePpm(path);
     return path;
 }

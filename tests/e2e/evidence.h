@@ -7,8 +7,9 @@
 
 namespace e2e {
 
-// Keeps a screenshot that a failed check judged, in the build tree, under a name
-// made of the running test's name and the check's; returns where it went.
-std::filesystem::path keepEvidence(const Image& shot, const std::string& checkName);
+// Keeps a screenshot that a failed matcher judged, in the build tree, under a
+// name made of the running test's name and the start of what was expected;
+// returns where it went.
+std::filesystem::path keepEvidence(const Image& shot, const std::string& what);
 
 }  // namespace e2e

@@ -43,8 +43,7 @@ TEST_P(ExitTest, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
 
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(GetParam().leave(game));
-    ASSERT_TRUE(
-        game.waitFor(allOf("farewell", {exitScreen(layout), exitTexts(layout, game.ink())})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(layout), exitTexts(layout, game.ink()))));
     // Input during the farewell changes nothing.
     game.tapKey(XK_n);
     game.click(250, 250);

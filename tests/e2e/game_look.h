@@ -32,6 +32,10 @@ struct Layout {
 
     int cellWidth() const { return width / 5; }
     int cellHeight() const { return height / 5; }
+    // A place given in cell widths or heights, as the game computes it: in
+    // double precision, then cut to whole pixels.
+    int xOf(double cells) const { return static_cast<int>(cells * cellWidth()); }
+    int yOf(double cells) const { return static_cast<int>(cells * cellHeight()); }
     Box layoutCell(int column, int row) const;
     // Board cell (0..2, 0..2), column 0 at the left, row 0 at the bottom.
     Box boardCell(int column, int row) const;

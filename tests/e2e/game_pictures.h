@@ -4,11 +4,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "bmp_file.h"
 #include "image.h"
 
 namespace e2e {
+
+using Bytes = std::vector<unsigned char>;
 
 // The picture files a game starts with, by file name. The tests know their
 // content, so they can tell what the game should show of them.
@@ -18,14 +20,24 @@ public:
     static GamePictures fromAssets();
 
     GamePictures& without(const std::string& name);
-    GamePictures& with(const std::string& name, Bytes content);
+    // The picture as an uncompressed 24-bit BMP, written by the game's tools.
+    GamePictures& with(const std::string& name, const Image& picture);
+    // A file the game has to refuse.
+    GamePictures& withRefused(const std::string& name, Bytes content);
 
     void writeTo(const std::filesystem::path& folder) const;
     // The picture the game should show for the file, if it can read it.
-    std::optional<Image> picture(const std::string& name) const;
+    const std::optional<Image>& picture(const std::string& name) const;
 
 private:
-    std::map<std::string, Bytes> files_;
+    struct File {
+        Bytes content;
+        std::optional<Image> picture;
+    };
+
+    GamePictures& withReadable(const std::string& name, Bytes content);
+
+    std::map<std::string, File> files_;
 };
 
 }  // namespace e2e

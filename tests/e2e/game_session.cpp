@@ -35,7 +35,8 @@ GameSession::~GameSession() {
     plan.workDir = command_.workDir.empty() ? folder_.path() : command_.workDir;
     plan.extraEnv = command_.extraEnv;
     plan.extraEnv.push_back("DISPLAY=" + server_->displayName());
-    plan.stdoutFile = folder_.path() / "stdout.txt";
+    plan.stdoutPipe = command_.stdoutPipe;
+    plan.stdoutFile = command_.stdoutPipe ? "" : folder_.path() / "stdout.txt";
     plan.stderrFile = folder_.path() / "stderr.txt";
     game_ = std::make_unique<ChildProcess>(plan);
     const bool shown = pollUntil([this] {
@@ -47,7 +48,7 @@ GameSession::~GameSession() {
         return failure(
             "no window titled \"" + std::string(kWindowTitle) +
                 "\" appeared; the game wrote to standard error: " + readOutput(plan.stderrFile),
-            nullptr, nullptr, std::nullopt);
+            nullptr, "", std::nullopt);
     }
     XSetInputFocus(x_->display(), window_, RevertToPointerRoot, CurrentTime);
     x_->sync();
@@ -70,48 +71,51 @@ std::optional<Image> GameSession::shot() const {
     return captureWindow(x_->display(), window_);
 }
 
-::testing::AssertionResult GameSession::failure(const std::string& what, const Check* check,
-                                                const Verdict* verdict,
+::testing::AssertionResult GameSession::failure(const std::string& what,
+                                                const ImageMatcher* matcher,
+                                                const std::string& explanation,
                                                 const std::optional<Image>& seen) const {
     std::ostringstream report;
     report << what;
-    if (check != nullptr) {
-        report << "\n  check: " << check->name << "\n  expected: " << check->expected;
-    }
-    if (verdict != nullptr) {
-        report << "\n  seen: " << verdict->seen;
+    std::string expected;
+    if (matcher != nullptr) {
+        expected = ::testing::DescribeMatcher<const Image&>(*matcher);
+        report << "\n  expected: " << expected << "\n  seen: " << explanation;
     }
     if (seen) {
-        report << "\n  screenshot: " << keepEvidence(*seen, check ? check->name : what).string();
+        report << "\n  screenshot: "
+               << keepEvidence(*seen, matcher != nullptr ? expected : what).string();
     }
     return ::testing::AssertionFailure() << report.str();
 }
 
-::testing::AssertionResult GameSession::waitFor(const Check& check,
+::testing::AssertionResult GameSession::judge(const ImageMatcher& matcher, const std::string& what,
+                                              const std::optional<Image>& seen) const {
+    ::testing::StringMatchResultListener explanation;
+    if (seen && matcher.MatchAndExplain(*seen, &explanation)) {
+        return ::testing::AssertionSuccess();
+    }
+    return failure(what, &matcher, seen ? explanation.str() : "the window is not on the screen",
+                   seen);
+}
+
+::testing::AssertionResult GameSession::waitFor(const ImageMatcher& matcher,
                                                 std::chrono::milliseconds limit) {
     std::optional<Image> seen;
-    Verdict verdict;
     const bool held = pollUntil(
         [&] {
             seen = shot();
-            verdict = seen ? check.judge(*seen) : Verdict{false, "the window is not on the screen"};
-            return verdict.ok;
+            return seen && matcher.Matches(*seen);
         },
         limit);
     if (held) {
         return ::testing::AssertionSuccess();
     }
-    return failure("waited " + std::to_string(limit.count() / 1000) + " s in vain", &check,
-                   &verdict, seen);
+    return judge(matcher, "waited " + std::to_string(limit.count() / 1000) + " s in vain", seen);
 }
 
-::testing::AssertionResult GameSession::holds(const Check& check) const {
-    const std::optional<Image> seen = shot();
-    const Verdict verdict = seen ? check.judge(*seen) : Verdict{false, "no window on the screen"};
-    if (verdict.ok) {
-        return ::testing::AssertionSuccess();
-    }
-    return failure("does not hold now", &check, &verdict, seen);
+::testing::AssertionResult GameSession::holds(const ImageMatcher& matcher) const {
+    return judge(matcher, "does not hold now", shot());
 }
 
 std::optional<Image> GameSession::shotWithMenus() const {
@@ -167,10 +171,10 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
 ::testing::AssertionResult GameSession::openMenu() {
     const std::optional<Rect> g = geometry();
     if (!g) {
-        return failure("the game window is gone", nullptr, nullptr, std::nullopt);
+        return failure("the game window is gone", nullptr, "", std::nullopt);
     }
     if (const std::string error = menu_->open(g->x + 3, g->y + g->height - 105); !error.empty()) {
-        return failure(error, nullptr, nullptr, screen());
+        return failure(error, nullptr, "", screen());
     }
     return ::testing::AssertionSuccess();
 }
@@ -182,7 +186,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
         input_->click(1);
     }
     if (const std::string error = menu_->waitUntilClosed(); !error.empty()) {
-        return failure(error, nullptr, nullptr, screen());
+        return failure(error, nullptr, "", screen());
     }
     return ::testing::AssertionSuccess();
 }
@@ -192,7 +196,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
         return opened;
     }
     if (const std::string error = menu_->choose(choice); !error.empty()) {
-        return failure(error, nullptr, nullptr, screen());
+        return failure(error, nullptr, "", screen());
     }
     return ::testing::AssertionSuccess();
 }
@@ -207,7 +211,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     if (!done) {
         return failure("the window did not take the size " + std::to_string(width) + "x" +
                            std::to_string(height),
-                       nullptr, nullptr, shot());
+                       nullptr, "", shot());
     }
     return ::testing::AssertionSuccess();
 }
@@ -216,7 +220,14 @@ std::optional<ExitStatus> GameSession::waitForExit(std::chrono::milliseconds lim
     return game_->waitForExit(limit);
 }
 
+bool GameSession::running() const {
+    return game_ && game_->running();
+}
+
 std::string GameSession::output() const {
+    if (command_.stdoutPipe) {
+        return game_ ? game_->pipedOutput() : "";
+    }
     return readOutput(folder_.path() / "stdout.txt");
 }
 

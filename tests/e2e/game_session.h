@@ -38,6 +38,9 @@ struct GameCommand {
     // Wine gives the keyboard only to a window clicked on; the game ignores a
     // click on its main menu.
     bool focusByClick = false;
+    // Standard output through a pipe, as a desktop's journal takes it, rather
+    // than into a file: lines the game leaves unflushed do not show.
+    bool stdoutPipe = false;
 };
 
 // One run of the game on an X server of its own, started in a fresh folder that
@@ -70,12 +73,13 @@ public:
     // a window of its own, which a shot of the game's window leaves out.
     std::optional<Image> shotWithMenus() const;
 
-    // Polls the window until the check holds; on failure keeps the last
-    // screenshot and names the check, what it expected and what it saw.
-    ::testing::AssertionResult waitFor(const Check& check,
+    // Polls the window until the matcher holds; on failure keeps the last
+    // screenshot and tells what was expected (the matcher's description) and
+    // what was seen (its explanation).
+    ::testing::AssertionResult waitFor(const ImageMatcher& matcher,
                                        std::chrono::milliseconds limit = kPatience);
     // Judges one fresh screenshot.
-    ::testing::AssertionResult holds(const Check& check) const;
+    ::testing::AssertionResult holds(const ImageMatcher& matcher) const;
     std::string board(Style style) const;
 
     void click(int x, int y);
@@ -91,13 +95,19 @@ public:
     ::testing::AssertionResult closeMenu();
     ::testing::AssertionResult resize(int width, int height);
 
+    bool running() const;
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
+    // What the game has written to its standard output so far.
     std::string output() const;
 
 private:
-    ::testing::AssertionResult failure(const std::string& what, const Check* check,
-                                       const Verdict* verdict,
+    // The report of a failure: what went wrong, what a matcher expected and
+    // saw, and the screenshot kept as evidence.
+    ::testing::AssertionResult failure(const std::string& what, const ImageMatcher* matcher,
+                                       const std::string& explanation,
                                        const std::optional<Image>& seen) const;
+    ::testing::AssertionResult judge(const ImageMatcher& matcher, const std::string& what,
+                                     const std::optional<Image>& seen) const;
     void pointAt(int x, int y);
     // The whole screen, for failures that concern the menus beside the window.
     std::optional<Image> screen() const;

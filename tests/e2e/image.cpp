@@ -40,4 +40,8 @@ void Image::savePpm(const std::filesystem::path& path) const {
     }
 }
 
+void PrintTo(const Image& image, std::ostream* os) {
+    *os << "a " << image.width() << "x" << image.height() << " picture";
+}
+
 }  // namespace e2e

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <vector>
 
 #include "rgb.h"
@@ -31,5 +32,8 @@ private:
     int height_ = 0;
     std::vector<Rgb> pixels_;
 };
+
+// How Google Test shows a picture in a failure report: by its size.
+void PrintTo(const Image& image, std::ostream* os);
 
 }  // namespace e2e

@@ -1,6 +1,6 @@
 #include "ink_book.h"
 
-#include "game_texts.h"
+#include "screen_texts.h"
 
 namespace e2e {
 
@@ -9,7 +9,8 @@ const Ink& InkBook::operator()(Font font, const std::string& text) {
     if (known_.find(key) == known_.end()) {
         std::vector<Text> wanted = {{font, text}};
         if (known_.empty()) {
-            wanted.insert(wanted.end(), gameTexts().begin(), gameTexts().end());
+            const std::vector<Text> all = exactTexts();
+            wanted.insert(wanted.end(), all.begin(), all.end());
         }
         if (!server_) {
             server_ = std::make_unique<XvfbServer>(folder_.path() / "xvfb.log");

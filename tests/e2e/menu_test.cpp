@@ -23,7 +23,7 @@ protected:
         return playsTwoPlayerGame(game, Style::Drawings);
     }
 
-    Check emptyBoard() const {
+    ImageMatcher emptyBoard() const {
         return boardShows(layout, Style::Drawings, game.pictures(), ".../.../...");
     }
 };
@@ -48,7 +48,7 @@ TEST_P(GameEntryTest, StartsItsGameFromTheMainMenu) {
 TEST_P(GameEntryTest, RestartsInItsGameDuringAnother) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(GetParam().choice));
-    ASSERT_TRUE(game.waitFor(allOf("a new game", {gameFrame(layout), emptyBoard()})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(layout), emptyBoard())));
     EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
 }
 

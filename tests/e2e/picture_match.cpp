@@ -61,6 +61,39 @@ bool fits(const Image& shot, const Box& quad) {
     return quad.x0 >= 0 && quad.y0 >= 0 && quad.x1 <= shot.width() && quad.y1 <= shot.height();
 }
 
+class ShowsPicture : public ::testing::MatcherInterface<const Image&> {
+public:
+    ShowsPicture(std::string name, Box quad, Image picture, Tint tint, int margin)
+        : name_(std::move(name)),
+          quad_(quad),
+          picture_(std::move(picture)),
+          tint_(tint),
+          margin_(margin) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        *os << name_ << ": the picture stretched over " << describe(quad_) << ", tinted ("
+            << tint_.r << "," << tint_.g << "," << tint_.b << ")";
+    }
+
+    bool MatchAndExplain(const Image& shot,
+                         ::testing::MatchResultListener* listener) const override {
+        if (!fitsIn(shot, quad_, listener)) {
+            return false;
+        }
+        const Mismatch m = compare(shot, quad_, picture_, tint_, margin_);
+        *listener << name_ << ": " << m.count << " of " << m.total << " pixels differ, e.g. "
+                  << m.first;
+        return m.count == 0;
+    }
+
+private:
+    std::string name_;
+    Box quad_;
+    Image picture_;
+    Tint tint_;
+    int margin_;
+};
+
 }  // namespace
 
 double pictureMismatch(const Image& shot, const Box& quad, const Image& picture, Tint tint,
@@ -72,19 +105,9 @@ double pictureMismatch(const Image& shot, const Box& quad, const Image& picture,
     return m.total == 0 ? 1.0 : static_cast<double>(m.count) / m.total;
 }
 
-Check showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint, int margin) {
-    return {std::move(name),
-            "the picture stretched over " + describe(quad) + ", tinted (" + std::to_string(tint.r) +
-                "," + std::to_string(tint.g) + "," + std::to_string(tint.b) + ")",
-            [=](const Image& shot) {
-                if (!fits(shot, quad)) {
-                    return Verdict{false, "the window is too small"};
-                }
-                const Mismatch m = compare(shot, quad, picture, tint, margin);
-                return Verdict{m.count == 0, std::to_string(m.count) + " of " +
-                                                 std::to_string(m.total) + " pixels differ, e.g. " +
-                                                 m.first};
-            }};
+ImageMatcher showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint,
+                          int margin) {
+    return ::testing::MakeMatcher(new ShowsPicture(std::move(name), quad, picture, tint, margin));
 }
 
 }  // namespace e2e

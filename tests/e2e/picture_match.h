@@ -21,6 +21,7 @@ struct Tint {
 double pictureMismatch(const Image& shot, const Box& quad, const Image& picture, Tint tint,
                        int margin);
 
-Check showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint, int margin);
+ImageMatcher showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint,
+                          int margin);
 
 }  // namespace e2e

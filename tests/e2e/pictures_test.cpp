@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 
-#include "bmp_file.h"
 #include "game_probes.h"
 #include "game_session.h"
 #include "screen_checks.h"
@@ -16,11 +16,47 @@ using std::chrono::seconds;
 
 const Layout kLayout{500, 500};
 
-Check pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
+ImageMatcher pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
     return showsPicture(
         std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
         kLayout.boardCell(column, row), *pictures.picture(file), kBoardTint, 3);
 }
+
+// A 4 x 4 picture of 8-bit palette indices, a kind of file the game has to
+// refuse: no writer of the game's makes one.
+Bytes eightBitPicture() {
+    Bytes file = {'B', 'M'};
+    const auto field = [&file](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            file.push_back(static_cast<unsigned char>(value >> (8 * i)));
+        }
+    };
+    const std::uint32_t paletteBytes = 256 * 4;
+    const std::uint32_t pixelBytes = 4 * 4;
+    field(54 + paletteBytes + pixelBytes, 4);  // file size
+    field(0, 4);                               // reserved
+    field(54 + paletteBytes, 4);               // where the pixels start
+    field(40, 4);                              // information header size
+    field(4, 4);                               // width
+    field(4, 4);                               // height
+    field(1, 2);                               // planes
+    field(8, 2);                               // bits per pixel
+    field(0, 4);                               // no compression
+    field(pixelBytes, 4);
+    field(2835, 4);  // pixels per metre, both ways
+    field(2835, 4);
+    field(256, 4);  // colours used
+    field(0, 4);
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        field(i * 0x010101, 4);  // a grey ramp
+    }
+    for (std::uint32_t i = 0; i < pixelBytes; ++i) {
+        field(i * 16, 1);
+    }
+    return file;
+}
+
+const std::string kNot24Bit = "not a 24 bit/pixelimage, or is compressed!\n";
 
 ::testing::AssertionResult leave(GameSession& game) {
     game.tapKey(XK_s);
@@ -38,38 +74,48 @@ TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(
-        allOf("a board of plain cells", {gameFrame(kLayout), plainCell(kLayout, 0, 0),
-                                         plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2)})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(kLayout), plainCell(kLayout, 0, 0),
+                                              plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2))));
     game.clickCell(1, 1);
-    ASSERT_TRUE(game.waitFor(allOf("X on the centre", {pictureCell(game.pictures(), "X.bmp", 1, 1),
-                                                       plainCell(kLayout, 0, 0)})));
+    ASSERT_TRUE(game.waitFor(
+        ::testing::AllOf(pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(kLayout, 0, 0))));
     game.clickCell(0, 0);
-    EXPECT_TRUE(game.waitFor(allOf(
-        "O bottom left", {pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(kLayout, 2, 2)})));
+    EXPECT_TRUE(game.waitFor(
+        ::testing::AllOf(pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(kLayout, 2, 2))));
     ASSERT_TRUE(leave(game));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 }
 
 TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
-    GameSession game(GamePictures::fromAssets().with("X.bmp", encodeBmp8(64, 64)));
+    GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()));
     ASSERT_TRUE(game.start());
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
     game.clickCell(1, 1);
     ASSERT_TRUE(game.waitFor(
-        allOf("A's mark without its picture",
-              {plainCell(kLayout, 1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0)})));
+        ::testing::AllOf(plainCell(kLayout, 1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0))));
     game.clickCell(0, 0);
     ASSERT_TRUE(game.waitFor(pictureCell(game.pictures(), "O.bmp", 0, 0)));
-    // The refusal is written without a flush; leaving flushes it.
     ASSERT_TRUE(leave(game));
-    EXPECT_EQ(game.output(), "not a 24 bit/pixelimage, or is compressed!\n");
+    EXPECT_EQ(game.output(), kNot24Bit);
+}
+
+// Started from a desktop, the game writes into a pipe to the journal: a refusal
+// must come through while the game runs, not only when it ends.
+TEST(Pictures, ARefusalReachesAPipeWhileTheGameRuns) {
+    GameCommand piped;
+    piped.stdoutPipe = true;
+    GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()), piped);
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(pollUntil([&] { return game.output() == kNot24Bit; }))
+        << "the pipe holds \"" << game.output() << "\"";
+    EXPECT_TRUE(game.running());
+    // The session ends the game.
 }
 
 // Four coloured quarters tell a picture shown upside down, mirrored or with
 // red and blue swapped from the right one.
-Bytes quarters() {
+Image quarters() {
     Image picture(8, 8);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
@@ -80,26 +126,24 @@ Bytes quarters() {
                             : (right ? Rgb{0, 255, 0} : Rgb{255, 0, 0}));
         }
     }
-    return encodeBmp24(picture);
+    return picture;
 }
 
 TEST(Pictures, AreShownUprightWithTheirOwnColours) {
     GameSession game(GamePictures::fromAssets().with("E.bmp", quarters()));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(
-        allOf("the quarters on the main menu",
-              {allPixels("red bottom left", {352, 352, 398, 398}, {255, 0, 0}, 2),
-               allPixels("green bottom right", {402, 352, 448, 398}, {0, 255, 0}, 2),
-               allPixels("blue top left", {352, 402, 398, 448}, {0, 0, 255}, 2),
-               allPixels("white top right", {402, 402, 448, 448}, {255, 255, 255}, 2)})));
+        ::testing::AllOf(allPixels("red bottom left", {352, 352, 398, 398}, {255, 0, 0}, 2),
+                         allPixels("green bottom right", {402, 352, 448, 398}, {0, 255, 0}, 2),
+                         allPixels("blue top left", {352, 402, 398, 448}, {0, 0, 255}, 2),
+                         allPixels("white top right", {402, 402, 448, 448}, {255, 255, 255}, 2))));
     game.tapKey(XK_1);
     // In the board the blue quarter turns black under the tint.
     EXPECT_TRUE(game.waitFor(
-        allOf("the tinted quarters in the centre cell",
-              {allPixels("red bottom left", {203, 203, 247, 247}, {255, 0, 0}, 2),
-               allPixels("green bottom right", {253, 203, 297, 247}, {0, 204, 0}, 2),
-               allPixels("black top left", {203, 253, 247, 297}, {0, 0, 0}, 2),
-               allPixels("yellow top right", {253, 253, 297, 297}, {255, 204, 0}, 2)})));
+        ::testing::AllOf(allPixels("red bottom left", {203, 203, 247, 247}, {255, 0, 0}, 2),
+                         allPixels("green bottom right", {253, 203, 297, 247}, {0, 204, 0}, 2),
+                         allPixels("black top left", {203, 253, 247, 297}, {0, 0, 0}, 2),
+                         allPixels("yellow top right", {253, 253, 297, 297}, {255, 204, 0}, 2))));
 }
 
 }  // namespace

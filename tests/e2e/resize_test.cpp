@@ -18,7 +18,7 @@ protected:
         ASSERT_TRUE(game.choose(menu::kDesenhos));
     }
 
-    Check board(const Layout& layout, const std::string& expected) const {
+    ImageMatcher board(const Layout& layout, const std::string& expected) const {
         return boardShows(layout, Style::Drawings, game.pictures(), expected);
     }
 
@@ -29,17 +29,15 @@ TEST_F(ResizeTest, EverythingRescalesButTheGlyphs) {
     ASSERT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.../A.."));
     ASSERT_TRUE(game.resize(800, 600));
     const Layout layout{800, 600};  // cells of 160 x 120
-    ASSERT_TRUE(game.waitFor(
-        allOf("the game at 800 x 600", {gameFrame(layout), board(layout, ".../.../A..")})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(layout), board(layout, ".../.../A.."))));
     // A's face in layout cell (1, 1): eyes and mouth keep their pixel offsets.
-    EXPECT_TRUE(game.holds(
-        allOf("face in a 160 x 120 cell",
-              {allPixels("left eye", {180, 180, 195, 195}, colours::kGreen, 2),
-               allPixels("right eye", {285, 180, 300, 195}, colours::kGreen, 2),
-               allPixels("between the eyes", {196, 180, 284, 195}, colours::kRed, 2),
-               allPixels("above the eyes", {175, 196, 305, 236}, colours::kRed, 2),
-               allPixels("mouth", {185, 135, 295, 145}, colours::kMagenta, 2),
-               allPixels("between mouth and eyes", {170, 147, 310, 178}, colours::kRed, 2)})));
+    EXPECT_TRUE(game.holds(::testing::AllOf(
+        allPixels("left eye", {180, 180, 195, 195}, colours::kGreen, 2),
+        allPixels("right eye", {285, 180, 300, 195}, colours::kGreen, 2),
+        allPixels("between the eyes", {196, 180, 284, 195}, colours::kRed, 2),
+        allPixels("above the eyes", {175, 196, 305, 236}, colours::kRed, 2),
+        allPixels("mouth", {185, 135, 295, 145}, colours::kMagenta, 2),
+        allPixels("between mouth and eyes", {170, 147, 310, 178}, colours::kRed, 2))));
 
     // The pointer's cell takes the mark, even a few pixels from its edges.
     game.click(2 * 160 - 3, 3 * 120 + 3);  // board cell (0, 2), near its bottom-right corner
@@ -55,8 +53,7 @@ TEST_F(ResizeTest, AClickNearAnEdgeMarksTheCellDrawnUnderThePointer) {
     // neighbouring cell or none.
     ASSERT_TRUE(game.resize(500, 503));
     const Layout layout{500, 503};
-    ASSERT_TRUE(game.waitFor(
-        allOf("the game at 500 x 503", {gameFrame(layout), board(layout, ".../.../...")})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(layout), board(layout, ".../.../..."))));
     game.click(150, 301);  // board cell (0, 2)'s second row from the bottom
     ASSERT_TRUE(game.waitFor(board(layout, "A../.../...")));
     game.click(250, 298);  // board cell (1, 1)'s second row from the top

@@ -10,21 +10,21 @@ namespace e2e {
 
 // The main menu: white lines of text on dark blue and the empty-cell picture in
 // layout cell (3.5, 3.5); without a readable picture, a plain white square.
-Check mainMenuScreen(const Layout& layout, const std::optional<Image>& emptyCellPicture);
+ImageMatcher mainMenuScreen(const Layout& layout, const std::optional<Image>& emptyCellPicture);
 
 // What every game frame shows around the board: the panels above and below it
 // with their bars and texts, the side columns left dark, and the grid bars.
-Check gameFrame(const Layout& layout);
+ImageMatcher gameFrame(const Layout& layout);
 
 // The farewell screen: white credits on dark blue and the waiting line.
-Check exitScreen(const Layout& layout);
+ImageMatcher exitScreen(const Layout& layout);
 
 // Black banner text over the board's top and middle rows. Computer glyphs are
 // black too, so the parts of each cell they may cover are not counted.
-Check winBanner(const Layout& layout);
+ImageMatcher winBanner(const Layout& layout);
+ImageMatcher noWinBanner(const Layout& layout);
 
 // A board cell whose picture could not be read: a plain quad in the tint colour.
-Check plainCell(const Layout& layout, int column, int row);
-Check noWinBanner(const Layout& layout);
+ImageMatcher plainCell(const Layout& layout, int column, int row);
 
 }  // namespace e2e

@@ -14,22 +14,19 @@ namespace {
 class StylesTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (const char* file : {"E.bmp", "X.bmp", "O.bmp"}) {
+            ASSERT_TRUE(game.pictures().picture(file)) << file << " is missing from the assets";
+        }
         ASSERT_TRUE(game.start());
         game.tapKey(XK_1);
         ASSERT_TRUE(game.waitFor(gameFrame(layout)));
         ASSERT_TRUE(playsTwoPlayerGame(game, Style::Pictures));
     }
 
-    Check cellPicture(const char* file, int column, int row) const {
-        const auto picture = game.pictures().picture(file);
-        if (!picture) {
-            return {std::string(file) + " in the assets", "a 24-bit BMP", [](const Image&) {
-                        return Verdict{false, "no such picture"};
-                    }};
-        }
+    ImageMatcher cellPicture(const char* file, int column, int row) const {
         return showsPicture(
             std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
-            layout.boardCell(column, row), *picture, kBoardTint, 3);
+            layout.boardCell(column, row), *game.pictures().picture(file), kBoardTint, 3);
     }
 
     GameSession game;
@@ -37,38 +34,40 @@ protected:
 };
 
 TEST_F(StylesTest, PicturesAreTintedByThePanelTextColour) {
-    EXPECT_TRUE(game.holds(
-        allOf("tinted pictures", {cellPicture("X.bmp", 1, 1), cellPicture("O.bmp", 0, 0),
-                                  cellPicture("E.bmp", 2, 2), cellPicture("E.bmp", 0, 2)})));
+    EXPECT_TRUE(
+        game.holds(::testing::AllOf(cellPicture("X.bmp", 1, 1), cellPicture("O.bmp", 0, 0),
+                                    cellPicture("E.bmp", 2, 2), cellPicture("E.bmp", 0, 2))));
 }
 
 // Face glyph in a 100 x 100 cell: 15-pixel green eyes 60..75 above the bottom
 // edge, 20..35 from the left and right edges, over a magenta mouth 15..25 up.
-Check face(const Layout& layout, int column, int row, Rgb fill) {
+ImageMatcher face(const Layout& layout, int column, int row, Rgb fill) {
     const Box cell = layout.boardCell(column, row);
     const int l = cell.x0;
     const int b = cell.y0;
     const int r = cell.x1;
-    return allOf(
-        "face in cell " + std::to_string(column) + "," + std::to_string(row),
-        {allPixels("left eye", {l + 20, b + 60, l + 35, b + 75}, colours::kGreen, 2),
-         allPixels("right eye", {r - 35, b + 60, r - 20, b + 75}, colours::kGreen, 2),
-         allPixels("between the eyes", {l + 36, b + 60, r - 36, b + 75}, fill, 2),
-         allPixels("above the eyes", {l + 15, b + 76, r - 15, b + 85}, fill, 2),
-         allPixels("mouth", {l + 25, b + 15, r - 25, b + 25}, colours::kMagenta, 2),
-         allPixels("mouth's left point", {l + 17, b + 19, l + 24, b + 21}, colours::kMagenta, 2),
-         allPixels("mouth's right point", {r - 24, b + 19, r - 17, b + 21}, colours::kMagenta, 2),
-         allPixels("below the mouth", {l + 10, b + 4, r - 10, b + 13}, fill, 2),
-         allPixels("between mouth and eyes", {l + 10, b + 27, r - 10, b + 58}, fill, 2)});
+    const std::string in = "face in cell " + std::to_string(column) + "," + std::to_string(row);
+    return ::testing::AllOf(
+        allPixels(in + ": left eye", {l + 20, b + 60, l + 35, b + 75}, colours::kGreen, 2),
+        allPixels(in + ": right eye", {r - 35, b + 60, r - 20, b + 75}, colours::kGreen, 2),
+        allPixels(in + ": between the eyes", {l + 36, b + 60, r - 36, b + 75}, fill, 2),
+        allPixels(in + ": above the eyes", {l + 15, b + 76, r - 15, b + 85}, fill, 2),
+        allPixels(in + ": mouth", {l + 25, b + 15, r - 25, b + 25}, colours::kMagenta, 2),
+        allPixels(in + ": mouth's left point", {l + 17, b + 19, l + 24, b + 21}, colours::kMagenta,
+                  2),
+        allPixels(in + ": mouth's right point", {r - 24, b + 19, r - 17, b + 21}, colours::kMagenta,
+                  2),
+        allPixels(in + ": below the mouth", {l + 10, b + 4, r - 10, b + 13}, fill, 2),
+        allPixels(in + ": between mouth and eyes", {l + 10, b + 27, r - 10, b + 58}, fill, 2));
 }
 
 TEST_F(StylesTest, DrawingsColourTheCellsAndDrawFaces) {
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./B..")));
-    EXPECT_TRUE(game.holds(allOf(
-        "drawn cells", {face(layout, 1, 1, colours::kRed), face(layout, 0, 0, colours::kYellow),
-                        allPixels("empty cell", {302, 302, 398, 398}, colours::kEmptyCell, 2),
-                        allPixels("empty cell", {102, 302, 198, 398}, colours::kEmptyCell, 2)})));
+    EXPECT_TRUE(game.holds(
+        ::testing::AllOf(face(layout, 1, 1, colours::kRed), face(layout, 0, 0, colours::kYellow),
+                         allPixels("empty cell", {302, 302, 398, 398}, colours::kEmptyCell, 2),
+                         allPixels("empty cell", {102, 302, 198, 398}, colours::kEmptyCell, 2))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "child_process.h"
 #include "polling.h"
@@ -48,34 +49,50 @@ Fit fitAt(const Image& shot, const Ink& ink, int x, int y, Rgb colour) {
     return fit;
 }
 
-Check textCheck(const std::string& name, const Ink& ink, int x, int y, Rgb colour, bool exclusive) {
-    const std::string where = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
-    return {"text \"" + name + "\"",
-            "its " + std::to_string(ink.size()) + " ink pixels in " + describe(colour) +
-                " starting at " + where + (exclusive ? ", nothing else of that colour" : ""),
-            [=](const Image& shot) {
-                Fit best;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        Fit fit = fitAt(shot, ink, x + dx, y + dy, colour);
-                        fit.dx = dx;
-                        fit.dy = dy;
-                        const auto score = [&](const Fit& f) {
-                            return f.missing + (exclusive ? f.extra : 0);
-                        };
-                        if (score(fit) < score(best) || best.missing == INT_MAX) {
-                            best = fit;
-                        }
-                    }
+class TextMatcher : public ::testing::MatcherInterface<const Image&> {
+public:
+    TextMatcher(std::string name, Ink ink, int x, int y, Rgb colour, bool exclusive)
+        : name_(std::move(name)),
+          ink_(std::move(ink)),
+          x_(x),
+          y_(y),
+          colour_(colour),
+          exclusive_(exclusive) {}
+
+    void DescribeTo(std::ostream* os) const override {
+        *os << "text \"" << name_ << "\": its " << ink_.size() << " ink pixels in "
+            << describe(colour_) << " starting at (" << x_ << "," << y_ << ")"
+            << (exclusive_ ? ", nothing else of that colour" : "");
+    }
+
+    bool MatchAndExplain(const Image& shot,
+                         ::testing::MatchResultListener* listener) const override {
+        const auto score = [&](const Fit& f) { return f.missing + (exclusive_ ? f.extra : 0); };
+        Fit best;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                Fit fit = fitAt(shot, ink_, x_ + dx, y_ + dy, colour_);
+                fit.dx = dx;
+                fit.dy = dy;
+                if (score(fit) < score(best) || best.missing == INT_MAX) {
+                    best = fit;
                 }
-                const bool ok =
-                    !ink.empty() && best.missing == 0 && (!exclusive || best.extra == 0);
-                return Verdict{
-                    ok, "best fit " + std::to_string(best.dx) + "," + std::to_string(best.dy) +
-                            " off: " + std::to_string(best.missing) + " ink pixels missing, " +
-                            std::to_string(best.extra) + " stray pixels"};
-            }};
-}
+            }
+        }
+        *listener << "text \"" << name_ << "\": best fit " << best.dx << "," << best.dy
+                  << " off: " << best.missing << " ink pixels missing, " << best.extra
+                  << " stray pixels";
+        return !ink_.empty() && best.missing == 0 && (!exclusive_ || best.extra == 0);
+    }
+
+private:
+    std::string name_;
+    Ink ink_;
+    int x_;
+    int y_;
+    Rgb colour_;
+    bool exclusive_;
+};
 
 }  // namespace
 
@@ -125,12 +142,12 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     return inks;
 }
 
-Check textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
-    return textCheck(name, ink, x, y, colour, true);
+ImageMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+    return ::testing::MakeMatcher(new TextMatcher(name, ink, x, y, colour, true));
 }
 
-Check textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
-    return textCheck(name, ink, x, y, colour, false);
+ImageMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+    return ::testing::MakeMatcher(new TextMatcher(name, ink, x, y, colour, false));
 }
 
 }  // namespace e2e

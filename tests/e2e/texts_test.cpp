@@ -44,28 +44,28 @@ TEST_F(TextsTest, MainMenuLines) {
 
 TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
     game.tapKey(XK_1);
-    ASSERT_TRUE(
-        game.waitFor(allOf("a new game of two", {topPanelTexts(layout, game.ink(), "Jogador A"),
-                                                 bottomPanelTexts(layout, game.ink(), 10)})));
+    ASSERT_TRUE(game.waitFor(
+        ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
+                         bottomPanelTexts(layout, game.ink(), GameMode::PlayerVsPlayer))));
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     ASSERT_TRUE(play(1, 1, ".../.A./..."));
-    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador A")));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), Player::A)));
     ASSERT_TRUE(play(0, 0, ".../.A./B.."));
-    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador B")));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), Player::B)));
     ASSERT_TRUE(play(2, 2, "..A/.A./B.."));
-    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), "Jogador A")));
+    EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), Player::A)));
 }
 
 TEST_F(TextsTest, ComputerGamePanels) {
     ASSERT_TRUE(game.choose(menu::kJogadorXComputador));
     ASSERT_TRUE(game.waitFor(
-        allOf("a game against the computer", {topPanelTexts(layout, game.ink(), "Jogador A"),
-                                              bottomPanelTexts(layout, game.ink(), 20)})));
+        ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
+                         bottomPanelTexts(layout, game.ink(), GameMode::PlayerVsComputer))));
     ASSERT_TRUE(game.choose(menu::kComputadorXComputador));
     ASSERT_TRUE(game.waitFor(
-        allOf("computers playing, PC1 named", {topPanelTexts(layout, game.ink(), "Jogador PC1"),
-                                               bottomPanelTexts(layout, game.ink(), 30)})));
-    EXPECT_TRUE(game.waitFor(topPanelTexts(layout, game.ink(), "Jogador PC2")));
+        ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::PC1),
+                         bottomPanelTexts(layout, game.ink(), GameMode::ComputerVsComputer))));
+    EXPECT_TRUE(game.waitFor(topPanelTexts(layout, game.ink(), Player::PC2)));
 }
 
 TEST_F(TextsTest, BannersNameTheWinner) {
@@ -75,17 +75,16 @@ TEST_F(TextsTest, BannersNameTheWinner) {
     // A fills the top row.
     ASSERT_TRUE(twoEachInTheOuterRows());
     game.clickCell(2, 2);
-    ASSERT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'A')));
+    ASSERT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), Player::A)));
 
     game.tapKey(XK_n);
-    ASSERT_TRUE(game.waitFor(
-        allOf("a new game", {boardShows(layout, Style::Drawings, game.pictures(), ".../.../..."),
-                             noWinBanner(layout)})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(
+        boardShows(layout, Style::Drawings, game.pictures(), ".../.../..."), noWinBanner(layout))));
     // B fills the bottom row.
     ASSERT_TRUE(twoEachInTheOuterRows());
     ASSERT_TRUE(play(1, 1, "AA./.A./BB."));
     game.clickCell(2, 0);
-    EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), 'B')));
+    EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), Player::B)));
 }
 
 }  // namespace

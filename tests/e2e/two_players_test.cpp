@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(game.waitFor(board(".../.../...")));
     }
 
-    Check board(const std::string& expected) const {
+    ImageMatcher board(const std::string& expected) const {
         return boardShows(layout, Style::Drawings, game.pictures(), expected);
     }
 
@@ -40,7 +40,7 @@ protected:
             }
         }
         game.clickCell(0, 2);
-        return game.waitFor(allOf("A's win", {board("A.B/AB./A.."), winBanner(layout)}));
+        return game.waitFor(::testing::AllOf(board("A.B/AB./A.."), winBanner(layout)));
     }
 
     GameSession game;
@@ -50,7 +50,7 @@ protected:
 TEST_F(TwoPlayersTest, AWinShowsTheBannerAndNStartsAgain) {
     ASSERT_TRUE(playToAWin());
     game.tapKey(XK_n);
-    ASSERT_TRUE(game.waitFor(allOf("a new game", {board(".../.../..."), noWinBanner(layout)})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(board(".../.../..."), noWinBanner(layout))));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
@@ -61,7 +61,7 @@ TEST_F(TwoPlayersTest, AfterAWinClicksPlaceNothing) {
     ASSERT_TRUE(game.openMenu());
     // Any frame after a win would start a new game, so the banner still being
     // there shows that the clicks were ignored.
-    EXPECT_TRUE(game.holds(allOf("the won game", {board("A.B/AB./A.."), winBanner(layout)})));
+    EXPECT_TRUE(game.holds(::testing::AllOf(board("A.B/AB./A.."), winBanner(layout))));
 }
 
 TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
@@ -78,7 +78,7 @@ TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
     // The menu opening and closing brings a new frame; the board stays.
     ASSERT_TRUE(game.openMenu());
     ASSERT_TRUE(game.closeMenu());
-    EXPECT_TRUE(game.waitFor(allOf("the full board", {board("ABA/ABB/BAA"), noWinBanner(layout)})));
+    EXPECT_TRUE(game.waitFor(::testing::AllOf(board("ABA/ABB/BAA"), noWinBanner(layout))));
 }
 
 TEST_F(TwoPlayersTest, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {

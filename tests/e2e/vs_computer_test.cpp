@@ -78,7 +78,7 @@ TEST_F(VsComputerTest, TheComputerAnswersEveryMoveWithOneMarkAfterItsPause) {
     // Whoever completed a line, the game names them.
     if (hasLine(board, 'A') || hasLine(board, '1')) {
         const char winner = hasLine(board, 'A') ? 'A' : '1';
-        EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), winner))) << board;
+        EXPECT_TRUE(game.waitFor(bannerTexts(layout, game.ink(), drawnPlayer(winner)))) << board;
     } else {
         EXPECT_TRUE(game.waitFor(noWinBanner(layout))) << board;
     }

@@ -52,9 +52,12 @@ TEST(DecodeBmp, PaddingIsSkippedByCountWhateverItHolds) {
         file.height = 3;
         file.rows = numberedRows(width, 3, 0xEE);
         Image image;
-        ASSERT_TRUE(decode(file.build(), image));
-        ASSERT_EQ(image.cols, width);
-        ASSERT_EQ(image.rows, 3);
+        EXPECT_TRUE(decode(file.build(), image));
+        EXPECT_EQ(image.cols, width);
+        EXPECT_EQ(image.rows, 3);
+        if (image.cols != width || image.rows != 3) {
+            continue;
+        }
         for (int32_t r = 0; r < 3; ++r) {
             expectNumberedRow(image, r, r);
         }
@@ -94,7 +97,10 @@ TEST(DecodeBmp, RowsAreTakenFromThePixelDataOffset) {
         file.gap = Bytes(c.gapBytes, 0x5A);
         file.rows = numberedRows(2, 2, 0);
         Image image;
-        ASSERT_TRUE(decode(file.build(), image));
+        EXPECT_TRUE(decode(file.build(), image));
+        if (image.rows != 2) {
+            continue;
+        }
         expectNumberedRow(image, 0, 0);
         expectNumberedRow(image, 1, 1);
     }
@@ -153,6 +159,7 @@ protected:
         CoutCapture out;
         EXPECT_FALSE(decode(file, image));
         EXPECT_EQ(out.text(), line);
+        EXPECT_EQ(out.flushed(), line) << "a pipe would get the line only at exit";
         EXPECT_EQ(image.rows, 1);
         EXPECT_EQ(image.cols, 2);
         EXPECT_EQ(image.pixels, pixelsBefore);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,16 @@ std::istringstream bytes(std::initializer_list<unsigned char> list) {
     return std::istringstream(std::string(list.begin(), list.end()));
 }
 
+// The bytes as a row reads them, for the failure report: "80 01".
+std::string hex(std::initializer_list<unsigned char> list) {
+    std::ostringstream out;
+    out << std::hex << std::setfill('0');
+    for (const unsigned char byte : list) {
+        out << (out.tellp() > 0 ? " " : "") << std::setw(2) << unsigned(byte);
+    }
+    return out.str();
+}
+
 TEST(LittleEndian, FirstByteIsTheLeastSignificant) {
     const struct {
         std::initializer_list<unsigned char> in;
@@ -18,7 +29,7 @@ TEST(LittleEndian, FirstByteIsTheLeastSignificant) {
     } cases[] = {{{0x80, 0x01}, 384}, {{0x01, 0x80}, 0x8001}, {{0xFF, 0xFF}, 0xFFFF}};
     for (const auto& c : cases) {
         auto in = bytes(c.in);
-        EXPECT_EQ(readU16(in), c.expected);
+        EXPECT_EQ(readU16(in), c.expected) << "from " << hex(c.in);
     }
 }
 
@@ -32,7 +43,7 @@ TEST(LittleEndian, FourByteFieldsKeepTheirHighBits) {
                  {{0x80, 0x80, 0x80, 0x80}, 0x80808080}};
     for (const auto& c : cases) {
         auto in = bytes(c.in);
-        EXPECT_EQ(readU32(in), c.expected);
+        EXPECT_EQ(readU32(in), c.expected) << "from " << hex(c.in);
     }
 }
 

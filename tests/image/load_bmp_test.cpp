@@ -46,6 +46,7 @@ TEST_F(LoadBmp, MissingFileIsReportedAndLeavesTheRecordZero) {
     CoutCapture out;
     EXPECT_FALSE(image.loadBmp(path.c_str()));
     EXPECT_EQ(out.text(), " can't open file: " + path + "\n");
+    EXPECT_EQ(out.flushed(), out.text());
     EXPECT_EQ(image.rows, 0);
     EXPECT_EQ(image.cols, 0);
     EXPECT_EQ(image.pixels, nullptr);
@@ -69,8 +70,10 @@ TEST_F(LoadBmp, EachLoadStartsAfreshWhateverTheLastOneDid) {
     EXPECT_EQ(image.cols, 3);
     EXPECT_TRUE(image.loadBmp(good.c_str()));
     EXPECT_FALSE(imageStream.is_open());
-    EXPECT_EQ(out.text(),
-              " can't open file: " + missing + "\nnot a 24 bit/pixelimage, or is compressed!\n");
+    const std::string lines =
+        " can't open file: " + missing + "\nnot a 24 bit/pixelimage, or is compressed!\n";
+    EXPECT_EQ(out.text(), lines);
+    EXPECT_EQ(out.flushed(), lines) << "each line reaches a pipe at once";
 }
 
 TEST_F(LoadBmp, RefusalLinesNameTheFile) {
@@ -81,6 +84,7 @@ TEST_F(LoadBmp, RefusalLinesNameTheFile) {
     CoutCapture out;
     EXPECT_FALSE(image.loadBmp(path.c_str()));
     EXPECT_EQ(out.text(), path + ": file is cut short\n");
+    EXPECT_EQ(out.flushed(), out.text());
 }
 
 TEST_F(LoadBmp, ReadU16AndReadU32ReadTheImageStreamByDefault) {

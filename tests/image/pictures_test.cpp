@@ -30,7 +30,7 @@ TEST(Assets, CommittedFilesAreWhatTheGeneratorMakes) {
     for (const Asset& asset : ASSETS) {
         SCOPED_TRACE(asset.fileName);
         std::ifstream in(assetPath(asset), std::ios::binary);
-        ASSERT_TRUE(in);
+        EXPECT_TRUE(in);
         const Bytes committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         EXPECT_TRUE(committed ==
                     encodeBmp(PICTURE_SIDE, PICTURE_SIDE, paintPicture(asset.picture).data()));
@@ -41,11 +41,13 @@ TEST(Assets, LoadAsTheGeneratorPaintedThem) {
     for (const Asset& asset : ASSETS) {
         SCOPED_TRACE(asset.fileName);
         Image image;
-        ASSERT_TRUE(image.loadBmp(assetPath(asset).c_str()));
+        EXPECT_TRUE(image.loadBmp(assetPath(asset).c_str()));
         EXPECT_EQ(image.rows, 128);
         EXPECT_EQ(image.cols, 128);
-        EXPECT_TRUE(Bytes(image.pixels, image.pixels + 128 * 128 * 3) ==
-                    paintPicture(asset.picture));
+        if (image.rows == 128 && image.cols == 128) {
+            EXPECT_TRUE(Bytes(image.pixels, image.pixels + 128 * 128 * 3) ==
+                        paintPicture(asset.picture));
+        }
     }
 }
 

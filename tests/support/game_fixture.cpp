@@ -34,19 +34,7 @@ int nextDraw() {
 }  // namespace
 
 void GameFixture::SetUp() {
-    for (auto& column : board) {
-        for (int& cell : column) {
-            cell = 0;
-        }
-    }
-    currentPlayer = 0;
-    moveCount = 0;
-    gameWon = 0;
-    moveMade = 0;
-    resetPending = 1;
-    gameMode = MODE_NONE;
-    screen = SCREEN_MAIN_MENU;
-    drawStyle = STYLE_PICTURES;
+    resetGameState();
     pausesAsked.clear();
     scriptedDraws.clear();
     drawsTaken = 0;

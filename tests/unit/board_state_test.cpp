@@ -28,7 +28,7 @@ TEST_F(BoardState, OnlyTheEmptyCodeCountsAsFree) {
 TEST_F(BoardState, NothingIsFreeBeforeTheFirstGame) {
     for (int col = 0; col < 3; ++col) {
         for (int row = 0; row < 3; ++row) {
-            EXPECT_EQ(isCellTaken(col, row), 1);
+            EXPECT_EQ(isCellTaken(col, row), 1) << "(" << col << "," << row << ")";
         }
     }
 }
@@ -39,9 +39,9 @@ TEST_F(BoardState, NewGameClearsTheBoardTheCountAndAnyMarkNotHandedOver) {
     moveMade = 1;
     currentPlayer = MARK_B;
     startNewGame(MARK_PC1);
-    for (const auto& column : board) {
-        for (int cell : column) {
-            EXPECT_EQ(cell, EMPTY_CELL);
+    for (int col = 0; col < 3; ++col) {
+        for (int row = 0; row < 3; ++row) {
+            EXPECT_EQ(board[col][row], EMPTY_CELL) << "(" << col << "," << row << ")";
         }
     }
     EXPECT_EQ(resetPending, 0);

@@ -1,4 +1,8 @@
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "board.h"
 #include "computer_player.h"
@@ -32,8 +36,18 @@ const Pattern PATTERNS[] = {
     {{1, 1}, {2, 2}, {0, 0}}, {{0, 2}, {1, 1}, {2, 0}}, {{2, 0}, {1, 1}, {0, 2}},
 };
 
+bool same(Cell x, Cell y) {
+    return x.col == y.col && x.row == y.row;
+}
+
+std::string nameOf(const Pattern& p) {
+    const auto cell = [](Cell c) { return std::to_string(c.col) + std::to_string(c.row); };
+    return "Held" + cell(p.held1) + "And" + cell(p.held2) + "Target" + cell(p.target);
+}
+
 // The pairs that play each other, with the computer to move and its opponent.
 struct Side {
+    const char* name;
     int a;
     int b;
     int mover;
@@ -41,9 +55,9 @@ struct Side {
 };
 
 const Side SIDES[] = {
-    {MARK_A, MARK_PC1, MARK_PC1, MARK_A},
-    {MARK_PC1, MARK_PC2, MARK_PC1, MARK_PC2},
-    {MARK_PC1, MARK_PC2, MARK_PC2, MARK_PC1},
+    {"PC1AgainstA", MARK_A, MARK_PC1, MARK_PC1, MARK_A},
+    {"PC1AgainstPC2", MARK_PC1, MARK_PC2, MARK_PC1, MARK_PC2},
+    {"PC2AgainstPC1", MARK_PC1, MARK_PC2, MARK_PC2, MARK_PC1},
 };
 
 int redisplays = 0;
@@ -66,8 +80,6 @@ protected:
 
     static int& at(Cell cell) { return board[cell.col][cell.row]; }
 
-    static bool same(Cell x, Cell y) { return x.col == y.col && x.row == y.row; }
-
     static int marksOf(int player) {
         int count = 0;
         for (const auto& column : board) {
@@ -79,75 +91,108 @@ protected:
     }
 };
 
-TEST_F(ComputerPlayer, EachPatternBlocksItsTargetForEveryPair) {
-    for (const Side& side : SIDES) {
-        for (const Pattern& p : PATTERNS) {
-            SetUp();
-            currentPlayer = side.mover;
-            at(p.held1) = side.opponent;
-            at(p.held2) = side.opponent;
-            ASSERT_EQ(computerBlockMove(side.a, side.b), 1);
-            EXPECT_EQ(at(p.target), side.mover)
-                << "held (" << p.held1.col << "," << p.held1.row << ") (" << p.held2.col << ","
-                << p.held2.row << ")";
-            EXPECT_EQ(currentPlayer, side.mover) << "finding the opponent leaves the turn alone";
-            EXPECT_EQ(marksOf(side.mover), 1);
-        }
-    }
+class EveryPattern : public ComputerPlayer,
+                     public ::testing::WithParamInterface<std::tuple<Side, Pattern>> {};
+
+TEST_P(EveryPattern, BlocksItsTargetForEveryPair) {
+    const auto& [side, p] = GetParam();
+    currentPlayer = side.mover;
+    at(p.held1) = side.opponent;
+    at(p.held2) = side.opponent;
+    ASSERT_EQ(computerBlockMove(side.a, side.b), 1);
+    EXPECT_EQ(at(p.target), side.mover);
+    EXPECT_EQ(currentPlayer, side.mover) << "finding the opponent leaves the turn alone";
+    EXPECT_EQ(marksOf(side.mover), 1);
 }
 
-TEST_F(ComputerPlayer, TheEarlierPatternWinsWhenSeveralThreaten) {
+INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EveryPattern,
+                         ::testing::Combine(::testing::ValuesIn(SIDES),
+                                            ::testing::ValuesIn(PATTERNS)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    nameOf(std::get<1>(info.param));
+                         });
+
+// Two patterns, by their places in PATTERNS, whose threats can stand together:
+// all four held cells taken and both targets free.
+struct PatternPair {
+    int first;
+    int later;
+};
+
+std::vector<PatternPair> patternsThatStandTogether() {
     const int count = static_cast<int>(std::size(PATTERNS));
-    int pairsTried = 0;
+    std::vector<PatternPair> pairs;
     for (int first = 0; first < count; ++first) {
         for (int later = first + 1; later < count; ++later) {
             const Pattern& p = PATTERNS[first];
             const Pattern& q = PATTERNS[later];
-            std::set<std::pair<int, int>> held{{p.held1.col, p.held1.row},
-                                               {p.held2.col, p.held2.row},
-                                               {q.held1.col, q.held1.row},
-                                               {q.held2.col, q.held2.row}};
-            // Only threats that can stand together: both targets free.
-            if (held.count({p.target.col, p.target.row}) ||
-                held.count({q.target.col, q.target.row}) || same(p.target, q.target)) {
-                continue;
+            const std::set<std::pair<int, int>> held{{p.held1.col, p.held1.row},
+                                                     {p.held2.col, p.held2.row},
+                                                     {q.held1.col, q.held1.row},
+                                                     {q.held2.col, q.held2.row}};
+            if (!held.count({p.target.col, p.target.row}) &&
+                !held.count({q.target.col, q.target.row}) && !same(p.target, q.target)) {
+                pairs.push_back({first, later});
             }
-            SetUp();
-            currentPlayer = MARK_PC1;
-            for (const auto& [col, row] : held) {
-                board[col][row] = MARK_A;
-            }
-            // Other patterns may match these cells too; the first in order must win.
-            int expected = -1;
-            for (int k = 0; k < count && expected < 0; ++k) {
-                const Pattern& r = PATTERNS[k];
-                if (at(r.held1) == MARK_A && at(r.held2) == MARK_A && at(r.target) == EMPTY_CELL) {
-                    expected = k;
-                }
-            }
-            ASSERT_LE(expected, first);
-            ASSERT_EQ(computerBlockMove(MARK_A, MARK_PC1), 1);
-            EXPECT_EQ(at(PATTERNS[expected].target), MARK_PC1)
-                << "patterns " << first << " and " << later;
-            ++pairsTried;
         }
     }
-    EXPECT_GT(pairsTried, 100);
+    return pairs;
 }
 
-TEST_F(ComputerPlayer, APatternWithItsTargetTakenNeverApplies) {
-    for (const Pattern& p : PATTERNS) {
-        for (int occupant : {MARK_PC1, MARK_A}) {
-            SetUp();
-            currentPlayer = MARK_PC1;
-            at(p.held1) = MARK_A;
-            at(p.held2) = MARK_A;
-            at(p.target) = occupant;
-            EXPECT_EQ(computerBlockMove(MARK_A, MARK_PC1), 0);
-            EXPECT_EQ(marksOf(MARK_PC1), occupant == MARK_PC1 ? 1 : 0);
+TEST(ComputerPlayerPatterns, ManyPairsOfThreatsCanStandTogether) {
+    EXPECT_GT(patternsThatStandTogether().size(), 100u);
+}
+
+class TwoThreats : public ComputerPlayer, public ::testing::WithParamInterface<PatternPair> {};
+
+TEST_P(TwoThreats, TheEarlierPatternWins) {
+    const Pattern& p = PATTERNS[GetParam().first];
+    const Pattern& q = PATTERNS[GetParam().later];
+    currentPlayer = MARK_PC1;
+    for (const Cell cell : {p.held1, p.held2, q.held1, q.held2}) {
+        at(cell) = MARK_A;
+    }
+    // Other patterns may match these cells too; the first in order must win.
+    int expected = -1;
+    for (int k = 0; k < static_cast<int>(std::size(PATTERNS)) && expected < 0; ++k) {
+        const Pattern& r = PATTERNS[k];
+        if (at(r.held1) == MARK_A && at(r.held2) == MARK_A && at(r.target) == EMPTY_CELL) {
+            expected = k;
         }
     }
+    ASSERT_GE(expected, 0);
+    ASSERT_LE(expected, GetParam().first);
+    ASSERT_EQ(computerBlockMove(MARK_A, MARK_PC1), 1);
+    EXPECT_EQ(at(PATTERNS[expected].target), MARK_PC1);
 }
+
+INSTANTIATE_TEST_SUITE_P(ComputerPlayer, TwoThreats,
+                         ::testing::ValuesIn(patternsThatStandTogether()), [](const auto& info) {
+                             return "Patterns" + std::to_string(info.param.first) + "And" +
+                                    std::to_string(info.param.later);
+                         });
+
+class TakenTarget : public ComputerPlayer,
+                    public ::testing::WithParamInterface<std::tuple<Pattern, int>> {};
+
+TEST_P(TakenTarget, NeverApplies) {
+    const auto& [p, occupant] = GetParam();
+    currentPlayer = MARK_PC1;
+    at(p.held1) = MARK_A;
+    at(p.held2) = MARK_A;
+    at(p.target) = occupant;
+    EXPECT_EQ(computerBlockMove(MARK_A, MARK_PC1), 0);
+    EXPECT_EQ(marksOf(MARK_PC1), occupant == MARK_PC1 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ComputerPlayer, TakenTarget,
+                         ::testing::Combine(::testing::ValuesIn(PATTERNS),
+                                            ::testing::Values(MARK_PC1, MARK_A)),
+                         [](const auto& info) {
+                             return nameOf(std::get<0>(info.param)) + "_By" +
+                                    (std::get<1>(info.param) == MARK_PC1 ? "PC1" : "A");
+                         });
 
 TEST_F(ComputerPlayer, ItsOwnOpenLineIsNotTaken) {
     currentPlayer = MARK_PC1;

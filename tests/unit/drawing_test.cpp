@@ -7,6 +7,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <string>
+
 namespace {
 
 using Drawing = ShellFixture;
@@ -63,13 +66,14 @@ TEST_F(Drawing, GridBarsFrameAndDivideTheBoard) {
           {158, 478, 642, 482}}},
     };
     for (const GridCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         resizeTo(c.width, c.height);
         drawGrid();
         const auto polygons = drawnPolygons();
-        ASSERT_EQ(polygons.size(), 8u);
-        for (std::size_t i = 0; i < polygons.size(); ++i) {
-            EXPECT_EQ(boxOf(polygons[i]), c.bars[i]) << c.width << "x" << c.height << " bar " << i;
-            EXPECT_EQ(polygons[i].colour, (Rgb{0.0, 0.0, 0.5}));
+        EXPECT_EQ(polygons.size(), 8u);
+        for (std::size_t i = 0; i < std::min(polygons.size(), c.bars.size()); ++i) {
+            EXPECT_EQ(boxOf(polygons[i]), c.bars[i]) << "bar " << i;
+            EXPECT_EQ(polygons[i].colour, (Rgb{0.0, 0.0, 0.5})) << "bar " << i;
         }
         EXPECT_EQ(glCallNames().back(), "glFlush");
         EXPECT_EQ(countGlCalls("glFlush"), 1);
@@ -94,8 +98,9 @@ TEST_F(Drawing, PicturesStyleBindsEachCellsPictureAndStretchesItOverTheCell) {
     const auto polygons = drawnPolygons();
     ASSERT_EQ(polygons.size(), 9u);
     for (std::size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE("cell " + std::to_string(i));
         const DrawnPolygon& p = polygons[i];
-        EXPECT_EQ(p.texture, expected[i].texture) << "cell " << i;
+        EXPECT_EQ(p.texture, expected[i].texture);
         EXPECT_TRUE(p.textured);
         EXPECT_EQ(p.envMode, GL_MODULATE);
         EXPECT_EQ(p.colour, (Rgb{1.0, 0.8f, 0.0})) << "the tint is the current colour";
@@ -135,7 +140,7 @@ TEST_F(Drawing, DrawingsStyleColoursEachCellThenPutsTheGlyphsOnTop) {
     const Rgb fills[] = {cyan, yellow, red, cyan, cyan, yellow, cyan, red, cyan};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(polygons[i].colour, fills[i]) << "cell " << i;
-        EXPECT_FALSE(polygons[i].textured);
+        EXPECT_FALSE(polygons[i].textured) << "cell " << i;
     }
     // Glyphs column by column from the left, bottom up: PC1 at (1,2), A at
     // (1,3), B at (2,3), PC2 at (3,2).

@@ -2,6 +2,7 @@
 #include <GL/glut.h>
 
 #include "board.h"
+#include "case_name.h"
 #include "game_state.h"
 #include "input.h"
 #include "shell_fixture.h"
@@ -47,37 +48,43 @@ protected:
     }
 };
 
-TEST_F(Frames, DisplayDrawsOnlyMatchingScreenAndModePairs) {
-    const struct {
-        int screen, mode;
-        bool drawsGame;
-        bool drawsMenu;
-    } cases[] = {
-        {SCREEN_MAIN_MENU, MODE_NONE, false, true},
-        {SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, true, false},
-        {SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, true, false},
-        {SCREEN_COMPUTERS, MODE_COMPUTERS, true, false},
-        {SCREEN_TWO_PLAYERS, MODE_VS_COMPUTER, false, false},
-        {SCREEN_MAIN_MENU, MODE_TWO_PLAYERS, false, false},
-        {SCREEN_EXIT, MODE_TWO_PLAYERS, false, false},
-        {7, 0, false, false},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        scriptRandom({0, 0});
-        enterMode(c.screen, c.mode);
-        onDisplay();
-        const auto texts = drawnTexts();
-        const bool game = !texts.empty() && texts.front().text == " VIDA DO LUMO ";
-        const bool menu = !texts.empty() &&
-                          texts.back().text.find("menu auxiliar ") != std::string::npos &&
-                          texts.front().text == "Vida do Lumo";
-        EXPECT_EQ(game, c.drawsGame) << c.screen << "/" << c.mode;
-        EXPECT_EQ(menu, c.drawsMenu) << c.screen << "/" << c.mode;
-        EXPECT_EQ(countGlCalls("glutSwapBuffers"), c.drawsGame || c.drawsMenu ? 1 : 0)
-            << c.screen << "/" << c.mode;
-    }
+struct DispatchCase {
+    const char* name;
+    int screen, mode;
+    bool drawsGame;
+    bool drawsMenu;
+};
+
+const DispatchCase DISPATCHES[] = {
+    {"main menu", SCREEN_MAIN_MENU, MODE_NONE, false, true},
+    {"two players", SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, true, false},
+    {"against the computer", SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, true, false},
+    {"computers", SCREEN_COMPUTERS, MODE_COMPUTERS, true, false},
+    {"two players' screen in another mode", SCREEN_TWO_PLAYERS, MODE_VS_COMPUTER, false, false},
+    {"main menu in a game's mode", SCREEN_MAIN_MENU, MODE_TWO_PLAYERS, false, false},
+    {"exit screen in a game's mode", SCREEN_EXIT, MODE_TWO_PLAYERS, false, false},
+    {"unknown screen", 7, 0, false, false},
+};
+
+class OnDisplay : public Frames, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(OnDisplay, DrawsOnlyMatchingScreenAndModePairs) {
+    const DispatchCase& c = GetParam();
+    scriptRandom({0, 0});
+    enterMode(c.screen, c.mode);
+    onDisplay();
+    const auto texts = drawnTexts();
+    const bool game = !texts.empty() && texts.front().text == " VIDA DO LUMO ";
+    const bool menu = !texts.empty() &&
+                      texts.back().text.find("menu auxiliar ") != std::string::npos &&
+                      texts.front().text == "Vida do Lumo";
+    EXPECT_EQ(game, c.drawsGame);
+    EXPECT_EQ(menu, c.drawsMenu);
+    EXPECT_EQ(countGlCalls("glutSwapBuffers"), c.drawsGame || c.drawsMenu ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, OnDisplay, ::testing::ValuesIn(DISPATCHES),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(Frames, GameSceneIsPanelsThenBoardWithTheGridLast) {
     enterMode(SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS);
@@ -94,27 +101,32 @@ TEST_F(Frames, GameSceneIsPanelsThenBoardWithTheGridLast) {
     EXPECT_EQ(boxOf(polygons[26]), (Box{98, 398, 402, 402})) << "the grid last";
 }
 
-TEST_F(Frames, FirstFrameOfAModeStartsAGameWithItsFirstMover) {
-    const struct {
-        int screen, mode;
-        void (*frame)();
-        int firstMover;
-    } cases[] = {
-        {SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, frameTwoPlayers, A},
-        {SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, frameVsComputer, A},
-        {SCREEN_COMPUTERS, MODE_COMPUTERS, frameComputers, P1},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        scriptRandom({1, 1});
-        enterMode(c.screen, c.mode);
-        c.frame();
-        EXPECT_EQ(resetPending, 0);
-        EXPECT_EQ(topPanelNames(),
-                  std::vector<std::string>{c.mode == MODE_COMPUTERS ? "Jogador PC1" : "Jogador A"})
-            << "the panel names the first mover";
-    }
+struct FirstFrame {
+    const char* name;
+    int screen, mode;
+    void (*frame)();
+    const char* firstMover;
+};
+
+const FirstFrame FIRST_FRAMES[] = {
+    {"TwoPlayers", SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, frameTwoPlayers, "Jogador A"},
+    {"VsComputer", SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, frameVsComputer, "Jogador A"},
+    {"Computers", SCREEN_COMPUTERS, MODE_COMPUTERS, frameComputers, "Jogador PC1"},
+};
+
+class FirstFrameOfAMode : public Frames, public ::testing::WithParamInterface<FirstFrame> {};
+
+TEST_P(FirstFrameOfAMode, StartsAGameWithItsFirstMover) {
+    scriptRandom({1, 1});
+    enterMode(GetParam().screen, GetParam().mode);
+    GetParam().frame();
+    EXPECT_EQ(resetPending, 0);
+    EXPECT_EQ(topPanelNames(), std::vector<std::string>{GetParam().firstMover})
+        << "the panel names the first mover";
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, FirstFrameOfAMode, ::testing::ValuesIn(FIRST_FRAMES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Frames, TwoPlayersTakeTurnsOneMarkPerFrame) {
     enterMode(SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS);
@@ -236,31 +248,37 @@ TEST_F(Frames, ComputersPlayOneMarkPerFrameWithTheirExtraPause) {
     EXPECT_EQ(pauses(), (std::vector<unsigned>{700, 500, 700, 500}));
 }
 
-TEST_F(Frames, ComputersStopAtALineOrAFullBoard) {
-    const struct {
-        const char* name;
-        int rows[3][3];
-        int mover;
-        int expectedWon;
-    } cases[] = {
-        {"a line", {{P1, P1, P1}, {P2, P2, E}, {E, E, E}}, P1, 1},
-        {"a full board", {{P1, P2, P1}, {P1, P2, P2}, {P2, P1, P1}}, P2, 0},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        enterMode(SCREEN_COMPUTERS, MODE_COMPUTERS);
-        resetPending = 0;
-        setBoard(c.rows);
-        currentPlayer = c.mover;
-        moveMade = 1;
-        clearGlCalls();
-        frameComputers();
-        EXPECT_EQ(gameWon, c.expectedWon) << c.name;
-        EXPECT_EQ(currentPlayer, c.mover) << c.name << ": mode 30 keeps the turn at the end";
-        EXPECT_EQ(countGlCalls("glutPostRedisplay"), 0) << c.name << ": no further frame";
-        EXPECT_TRUE(pauses().empty()) << c.name;
-    }
+struct GameEnd {
+    const char* name;
+    int rows[3][3];
+    int mover;
+    int expectedWon;
+};
+
+const GameEnd GAME_ENDS[] = {
+    {"ALine", {{P1, P1, P1}, {P2, P2, E}, {E, E, E}}, P1, 1},
+    {"AFullBoard", {{P1, P2, P1}, {P1, P2, P2}, {P2, P1, P1}}, P2, 0},
+};
+
+class ComputersStopAt : public Frames, public ::testing::WithParamInterface<GameEnd> {};
+
+TEST_P(ComputersStopAt, TheEndOfTheGame) {
+    const GameEnd& c = GetParam();
+    enterMode(SCREEN_COMPUTERS, MODE_COMPUTERS);
+    resetPending = 0;
+    setBoard(c.rows);
+    currentPlayer = c.mover;
+    moveMade = 1;
+    clearGlCalls();
+    frameComputers();
+    EXPECT_EQ(gameWon, c.expectedWon);
+    EXPECT_EQ(currentPlayer, c.mover) << "mode 30 keeps the turn at the end";
+    EXPECT_EQ(countGlCalls("glutPostRedisplay"), 0) << "no further frame";
+    EXPECT_TRUE(pauses().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Frames, ComputersStopAt, ::testing::ValuesIn(GAME_ENDS),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Frames, ComputersPlayAWholeGameBySelfRequestedFrames) {
     enterMode(SCREEN_COMPUTERS, MODE_COMPUTERS);

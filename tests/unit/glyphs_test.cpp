@@ -1,4 +1,5 @@
 #include "glyphs.h"
+#include "case_name.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -70,20 +71,24 @@ const GlyphCase CASES[] = {
       {{100, 120}, {100, 135}, {85, 135}, {85, 120}}}},
 };
 
-TEST_F(Glyphs, VerticesAreFixedPixelOffsetsFromTheCellEdges) {
-    for (const GlyphCase& c : CASES) {
-        resizeTo(c.width, c.height);
-        c.draw(c.col, c.row);
-        const auto polygons = drawnPolygons();
-        ASSERT_EQ(polygons.size(), c.pieces.size()) << c.name;
-        for (std::size_t i = 0; i < polygons.size(); ++i) {
-            EXPECT_EQ(polygons[i].vertices, c.pieces[i]) << c.name << ", piece " << i;
-        }
-        // Every piece is flushed on its own.
-        EXPECT_EQ(countGlCalls("glFlush"), static_cast<int>(c.pieces.size())) << c.name;
-        EXPECT_EQ(glCallNames().back(), "glFlush");
+class GlyphIn : public Glyphs, public ::testing::WithParamInterface<GlyphCase> {};
+
+TEST_P(GlyphIn, VerticesAreFixedPixelOffsetsFromTheCellEdges) {
+    const GlyphCase& c = GetParam();
+    resizeTo(c.width, c.height);
+    c.draw(c.col, c.row);
+    const auto polygons = drawnPolygons();
+    ASSERT_EQ(polygons.size(), c.pieces.size());
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        EXPECT_EQ(polygons[i].vertices, c.pieces[i]) << "piece " << i;
     }
+    // Every piece is flushed on its own.
+    EXPECT_EQ(countGlCalls("glFlush"), static_cast<int>(c.pieces.size()));
+    EXPECT_EQ(glCallNames().back(), "glFlush");
 }
+
+INSTANTIATE_TEST_SUITE_P(Glyphs, GlyphIn, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(Glyphs, PiecesHaveTheirOwnColours) {
     drawFaceGlyph(2, 2);

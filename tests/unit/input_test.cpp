@@ -1,6 +1,7 @@
 #include <GL/glut.h>
 
 #include "board.h"
+#include "case_name.h"
 #include "game_state.h"
 #include "input.h"
 #include "shell_fixture.h"
@@ -57,23 +58,26 @@ const Click CLICKS[] = {
     {"503 high, just below that edge", 500, 503, 150, 204, 0, 1},
 };
 
-TEST_F(Input, AClickMarksTheCellDrawnUnderThePointer) {
-    for (const Click& c : CLICKS) {
-        SetUp();
-        resizeTo(c.width, c.height);
-        placeAtPointer(c.x, c.y);
-        if (c.col < 0) {
-            EXPECT_EQ(marks(), 0) << c.name;
-            EXPECT_EQ(moveCount, 0) << c.name;
-        } else {
-            EXPECT_EQ(board[c.col][c.row], MARK_A) << c.name;
-            EXPECT_EQ(marks(), 1) << c.name;
-            EXPECT_EQ(moveCount, 1) << c.name;
-            EXPECT_EQ(moveMade, 1) << c.name;
-        }
-        EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1) << c.name << ": a frame in every case";
+class ClickAt : public Input, public ::testing::WithParamInterface<Click> {};
+
+TEST_P(ClickAt, MarksTheCellDrawnUnderThePointer) {
+    const Click& c = GetParam();
+    resizeTo(c.width, c.height);
+    placeAtPointer(c.x, c.y);
+    if (c.col < 0) {
+        EXPECT_EQ(marks(), 0);
+        EXPECT_EQ(moveCount, 0);
+    } else {
+        EXPECT_EQ(board[c.col][c.row], MARK_A);
+        EXPECT_EQ(marks(), 1);
+        EXPECT_EQ(moveCount, 1);
+        EXPECT_EQ(moveMade, 1);
     }
+    EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1) << "a frame in every case";
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, ClickAt, ::testing::ValuesIn(CLICKS),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(Input, ATakenCellKeepsItsMark) {
     board[1][1] = MARK_B;
@@ -83,34 +87,42 @@ TEST_F(Input, ATakenCellKeepsItsMark) {
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1);
 }
 
-TEST_F(Input, OnlyALeftPressOnAnOpenGameWithAPersonToMoveReachesTheBoard) {
-    const struct {
-        const char* name;
-        int button, state, player, won;
-        bool places;
-    } cases[] = {
-        {"left press, A to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 0, true},
-        {"left press, B to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_B, 0, true},
-        {"left release", GLUT_LEFT_BUTTON, GLUT_UP, MARK_A, 0, false},
-        {"middle press", GLUT_MIDDLE_BUTTON, GLUT_DOWN, MARK_A, 0, false},
-        {"right press", GLUT_RIGHT_BUTTON, GLUT_DOWN, MARK_A, 0, false},
-        {"after a win", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 1, false},
-        {"PC1 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC1, 0, false},
-        {"PC2 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC2, 0, false},
-    };
-    for (const auto& c : cases) {
-        SetUp();
-        currentPlayer = c.player;
-        gameWon = c.won;
-        onMouse(c.button, c.state, 150, 150);
-        EXPECT_EQ(board[0][2] == c.player, c.places) << c.name;
-        // An ignored click does not even ask for a frame.
-        EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.places ? 1 : 0) << c.name;
-    }
+struct Press {
+    const char* name;
+    int button, state, player, won;
+    bool places;
+};
+
+const Press PRESSES[] = {
+    {"left press, A to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 0, true},
+    {"left press, B to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_B, 0, true},
+    {"left release", GLUT_LEFT_BUTTON, GLUT_UP, MARK_A, 0, false},
+    {"middle press", GLUT_MIDDLE_BUTTON, GLUT_DOWN, MARK_A, 0, false},
+    {"right press", GLUT_RIGHT_BUTTON, GLUT_DOWN, MARK_A, 0, false},
+    {"after a win", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 1, false},
+    {"PC1 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC1, 0, false},
+    {"PC2 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC2, 0, false},
+};
+
+class MouseButton : public Input, public ::testing::WithParamInterface<Press> {};
+
+TEST_P(MouseButton, OnlyALeftPressOnAnOpenGameWithAPersonToMoveReachesTheBoard) {
+    const Press& c = GetParam();
+    currentPlayer = c.player;
+    gameWon = c.won;
+    onMouse(c.button, c.state, 150, 150);
+    EXPECT_EQ(board[0][2] == c.player, c.places);
+    // An ignored click does not even ask for a frame.
+    EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.places ? 1 : 0);
 }
 
-TEST_F(Input, AClickBeforeTheFirstGameFindsNoFreeCell) {
-    ShellFixture::SetUp();  // start-up state: the board holds zeros
+INSTANTIATE_TEST_SUITE_P(Input, MouseButton, ::testing::ValuesIn(PRESSES),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+// The board as the game starts: no game yet, zeros in every cell.
+using InputAtStartUp = ShellFixture;
+
+TEST_F(InputAtStartUp, AClickBeforeTheFirstGameFindsNoFreeCell) {
     onMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 150, 150);
     EXPECT_EQ(board[0][2], 0);
     EXPECT_EQ(moveCount, 0);
@@ -118,44 +130,49 @@ TEST_F(Input, AClickBeforeTheFirstGameFindsNoFreeCell) {
 }
 
 struct KeyCase {
+    const char* name;
     unsigned char key;
     int modeBefore;
     int screen, mode, resetPending;
     bool redisplay;
 };
 
-TEST_F(Input, KeysChangeScreenModeAndGame) {
-    const KeyCase cases[] = {
-        {'S', MODE_TWO_PLAYERS, SCREEN_EXIT, MODE_NONE, 0, true},
-        {'s', MODE_NONE, SCREEN_EXIT, MODE_NONE, 0, true},
-        {27, MODE_COMPUTERS, SCREEN_EXIT, MODE_NONE, 0, true},
-        {'N', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 1, true},
-        {'n', MODE_VS_COMPUTER, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1, true},
-        {'M', MODE_VS_COMPUTER, SCREEN_MAIN_MENU, MODE_NONE, 1, true},
-        {'m', MODE_COMPUTERS, SCREEN_MAIN_MENU, MODE_NONE, 1, true},
-        {'1', MODE_NONE, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, true},
-        {'2', MODE_NONE, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, true},
-        {'3', MODE_NONE, SCREEN_COMPUTERS, MODE_COMPUTERS, 0, true},
-        // During a game the digits do nothing.
-        {'1', MODE_VS_COMPUTER, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, false},
-        {'3', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, false},
-        {'x', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, false},
-        {'4', MODE_NONE, SCREEN_MAIN_MENU, MODE_NONE, 0, false},
-        {' ', MODE_NONE, SCREEN_MAIN_MENU, MODE_NONE, 0, false},
-    };
+const KeyCase KEYS[] = {
+    {"capital S in a game", 'S', MODE_TWO_PLAYERS, SCREEN_EXIT, MODE_NONE, 0, true},
+    {"small s on the main menu", 's', MODE_NONE, SCREEN_EXIT, MODE_NONE, 0, true},
+    {"Escape", 27, MODE_COMPUTERS, SCREEN_EXIT, MODE_NONE, 0, true},
+    {"capital N", 'N', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 1, true},
+    {"small n", 'n', MODE_VS_COMPUTER, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1, true},
+    {"capital M", 'M', MODE_VS_COMPUTER, SCREEN_MAIN_MENU, MODE_NONE, 1, true},
+    {"small m", 'm', MODE_COMPUTERS, SCREEN_MAIN_MENU, MODE_NONE, 1, true},
+    {"1 on the main menu", '1', MODE_NONE, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, true},
+    {"2 on the main menu", '2', MODE_NONE, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, true},
+    {"3 on the main menu", '3', MODE_NONE, SCREEN_COMPUTERS, MODE_COMPUTERS, 0, true},
+    // During a game the digits do nothing.
+    {"1 in a game", '1', MODE_VS_COMPUTER, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, false},
+    {"3 in a game", '3', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, false},
+    {"x", 'x', MODE_TWO_PLAYERS, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 0, false},
+    {"4", '4', MODE_NONE, SCREEN_MAIN_MENU, MODE_NONE, 0, false},
+    {"space", ' ', MODE_NONE, SCREEN_MAIN_MENU, MODE_NONE, 0, false},
+};
+
+class Key : public Input, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Key, ChangesScreenModeAndGame) {
+    const KeyCase& c = GetParam();
     const int screenOfMode[] = {SCREEN_MAIN_MENU, SCREEN_TWO_PLAYERS, SCREEN_VS_COMPUTER,
                                 SCREEN_COMPUTERS};
-    for (const KeyCase& c : cases) {
-        SetUp();
-        gameMode = c.modeBefore;
-        screen = screenOfMode[c.modeBefore / 10];
-        resetPending = 0;
-        onKeyboard(c.key, 10, 10);
-        EXPECT_EQ(screen, c.screen) << "key " << c.key;
-        EXPECT_EQ(gameMode, c.mode) << "key " << c.key;
-        EXPECT_EQ(resetPending, c.resetPending) << "key " << c.key;
-        EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.redisplay ? 1 : 0) << "key " << c.key;
-    }
+    gameMode = c.modeBefore;
+    screen = screenOfMode[c.modeBefore / 10];
+    resetPending = 0;
+    onKeyboard(c.key, 10, 10);
+    EXPECT_EQ(screen, c.screen);
+    EXPECT_EQ(gameMode, c.mode);
+    EXPECT_EQ(resetPending, c.resetPending);
+    EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.redisplay ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, Key, ::testing::ValuesIn(KEYS),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <GL/glut.h>
 
+#include "case_name.h"
 #include "game_state.h"
 #include "menus.h"
 #include "shell_fixture.h"
@@ -31,38 +32,46 @@ TEST_F(Menus, TheRightButtonOpensTheOptionsWithTheGameMenuInside) {
 }
 
 struct Choice {
+    const char* name;
     void (*menu)(int);
     int value;
     int screen, mode, resetPending, style;
 };
 
-TEST_F(Menus, EveryChoiceChangesTheStateAndAsksForAFrame) {
-    const Choice choices[] = {
-        {onGameMenu, 0, SCREEN_EXIT, MODE_NONE, 0, STYLE_PICTURES},
-        {onGameMenu, 6, SCREEN_MAIN_MENU, MODE_NONE, 1, STYLE_PICTURES},
-        {onGameMenu, 10, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 1, STYLE_PICTURES},
-        {onGameMenu, 20, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1, STYLE_PICTURES},
-        {onGameMenu, 30, SCREEN_COMPUTERS, MODE_COMPUTERS, 1, STYLE_PICTURES},
-        {onOptionsMenu, 7, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, STYLE_PICTURES},
-        {onOptionsMenu, 8, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0, STYLE_DRAWINGS},
-        {onOptionsMenu, 9, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1, STYLE_PICTURES},
-    };
-    for (const Choice& c : choices) {
-        // In the middle of a game against the computer, drawn as pictures.
-        SetUp();
-        screen = SCREEN_VS_COMPUTER;
-        gameMode = MODE_VS_COMPUTER;
-        resetPending = 0;
-        c.menu(c.value);
-        const std::string name =
-            (c.menu == onGameMenu ? "game " : "options ") + std::to_string(c.value);
-        EXPECT_EQ(screen, c.screen) << name;
-        EXPECT_EQ(gameMode, c.mode) << name;
-        EXPECT_EQ(resetPending, c.resetPending) << name;
-        EXPECT_EQ(drawStyle, c.style) << name;
-        EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1) << name;
-    }
+const Choice CHOICES[] = {
+    {"game menu, leave", onGameMenu, 0, SCREEN_EXIT, MODE_NONE, 0, STYLE_PICTURES},
+    {"game menu, main menu", onGameMenu, 6, SCREEN_MAIN_MENU, MODE_NONE, 1, STYLE_PICTURES},
+    {"game menu, two players", onGameMenu, 10, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 1,
+     STYLE_PICTURES},
+    {"game menu, against the computer", onGameMenu, 20, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1,
+     STYLE_PICTURES},
+    {"game menu, computers", onGameMenu, 30, SCREEN_COMPUTERS, MODE_COMPUTERS, 1, STYLE_PICTURES},
+    {"options, pictures", onOptionsMenu, 7, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0,
+     STYLE_PICTURES},
+    {"options, drawings", onOptionsMenu, 8, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 0,
+     STYLE_DRAWINGS},
+    {"options, new game", onOptionsMenu, 9, SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, 1,
+     STYLE_PICTURES},
+};
+
+class MenuChoice : public Menus, public ::testing::WithParamInterface<Choice> {};
+
+TEST_P(MenuChoice, ChangesTheStateAndAsksForAFrame) {
+    const Choice& c = GetParam();
+    // In the middle of a game against the computer, drawn as pictures.
+    screen = SCREEN_VS_COMPUTER;
+    gameMode = MODE_VS_COMPUTER;
+    resetPending = 0;
+    c.menu(c.value);
+    EXPECT_EQ(screen, c.screen);
+    EXPECT_EQ(gameMode, c.mode);
+    EXPECT_EQ(resetPending, c.resetPending);
+    EXPECT_EQ(drawStyle, c.style);
+    EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuChoice, ::testing::ValuesIn(CHOICES),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(Menus, PicturesComeBackAfterDrawings) {
     onOptionsMenu(8);

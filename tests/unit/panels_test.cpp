@@ -1,4 +1,8 @@
 #include "panels.h"
+
+#include <algorithm>
+#include <string>
+
 #include "board.h"
 #include "game_state.h"
 #include "shell_fixture.h"
@@ -18,8 +22,8 @@ struct ExpectedText {
 void expectTexts(const std::vector<ExpectedText>& expected, const Rgb& colour,
                  const std::string& context) {
     const auto texts = drawnTexts();
-    ASSERT_EQ(texts.size(), expected.size()) << context;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(texts.size(), expected.size()) << context;
+    for (std::size_t i = 0; i < std::min(texts.size(), expected.size()); ++i) {
         EXPECT_EQ(texts[i].at, expected[i].at) << context << ", line " << i;
         EXPECT_EQ(texts[i].text, expected[i].text) << context << ", line " << i;
         EXPECT_EQ(texts[i].font, expected[i].font) << context << ", line " << i;
@@ -33,8 +37,8 @@ TEST_F(Panels, TopPanelIsThreeTealCellsBetweenTwoBars) {
     ASSERT_EQ(polygons.size(), 5u);
     const Box cells[] = {{100, 400, 200, 500}, {200, 400, 300, 500}, {300, 400, 400, 500}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(boxOf(polygons[i]), cells[i]);
-        EXPECT_EQ(polygons[i].colour, TEAL);
+        EXPECT_EQ(boxOf(polygons[i]), cells[i]) << "cell " << i;
+        EXPECT_EQ(polygons[i].colour, TEAL) << "cell " << i;
     }
     EXPECT_EQ(boxOf(polygons[3]), (Box{100, 400, 400, 410}));
     EXPECT_EQ(boxOf(polygons[4]), (Box{100, 490, 400, 500}));
@@ -84,6 +88,7 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
         {MODE_NONE, nullptr},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
         clearGlCalls();
         gameMode = c.mode;
         drawBottomPanel();
@@ -96,11 +101,13 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
         expectTexts(expected, GOLD, "mode " + std::to_string(c.mode));
 
         const auto polygons = drawnPolygons();
-        ASSERT_EQ(polygons.size(), 5u);
-        EXPECT_EQ(boxOf(polygons[0]), (Box{100, 0, 200, 100}));
-        EXPECT_EQ(boxOf(polygons[2]), (Box{300, 0, 400, 100}));
-        EXPECT_EQ(boxOf(polygons[3]), (Box{100, 90, 400, 100}));
-        EXPECT_EQ(boxOf(polygons[4]), (Box{100, 0, 400, 10}));
+        EXPECT_EQ(polygons.size(), 5u);
+        if (polygons.size() == 5u) {
+            EXPECT_EQ(boxOf(polygons[0]), (Box{100, 0, 200, 100}));
+            EXPECT_EQ(boxOf(polygons[2]), (Box{300, 0, 400, 100}));
+            EXPECT_EQ(boxOf(polygons[3]), (Box{100, 90, 400, 100}));
+            EXPECT_EQ(boxOf(polygons[4]), (Box{100, 0, 400, 10}));
+        }
         // The board's pictures are tinted by the colour this panel leaves.
         const GlCall* lastColour = nullptr;
         for (const GlCall& call : glCalls()) {
@@ -108,8 +115,10 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
                 lastColour = &call;
             }
         }
-        ASSERT_NE(lastColour, nullptr);
-        EXPECT_EQ((Rgb{lastColour->args[0], lastColour->args[1], lastColour->args[2]}), GOLD);
+        EXPECT_NE(lastColour, nullptr);
+        if (lastColour != nullptr) {
+            EXPECT_EQ((Rgb{lastColour->args[0], lastColour->args[1], lastColour->args[2]}), GOLD);
+        }
         EXPECT_EQ(glCallNames().back(), "glFlush");
     }
 }

@@ -1,5 +1,6 @@
 #include "rules.h"
 #include "board.h"
+#include "case_name.h"
 #include "game_fixture.h"
 #include "game_state.h"
 #include "shell_hooks.h"
@@ -63,20 +64,23 @@ const WinCase WIN_CASES[] = {
     {"two lines at once", {{A, A, A}, {B, A, B}, {B, E, A}}, A, true},
 };
 
-TEST_F(Rules, CheckWinFindsTheMoversLinesOnly) {
-    for (const WinCase& c : WIN_CASES) {
-        SetUp();
-        setBoard(c.rows);
-        currentPlayer = c.mover;
-        checkWin();
-        EXPECT_EQ(gameWon, c.wins ? 1 : 0) << c.name;
-        EXPECT_EQ(banners, c.wins ? 1 : 0) << c.name;
-        EXPECT_EQ(resetPending, c.wins ? 1 : 0) << c.name;
-        if (c.wins) {
-            EXPECT_EQ(resetPendingSeenByBanner, 0) << c.name << ": new game asked after the banner";
-        }
+class CheckWin : public Rules, public ::testing::WithParamInterface<WinCase> {};
+
+TEST_P(CheckWin, FindsTheMoversLinesOnly) {
+    const WinCase& c = GetParam();
+    setBoard(c.rows);
+    currentPlayer = c.mover;
+    checkWin();
+    EXPECT_EQ(gameWon, c.wins ? 1 : 0);
+    EXPECT_EQ(banners, c.wins ? 1 : 0);
+    EXPECT_EQ(resetPending, c.wins ? 1 : 0);
+    if (c.wins) {
+        EXPECT_EQ(resetPendingSeenByBanner, 0) << "new game asked after the banner";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, CheckWin, ::testing::ValuesIn(WIN_CASES),
+                         [](const auto& info) { return caseName(info.param.name); });
 
 TEST_F(Rules, NoLineCountsBeforeTheFifthMark) {
     // A line set up by hand among four marks.

@@ -54,6 +54,7 @@ TEST_F(Scene, ReshapeFollowsTheWindowAndAsksForAFrame) {
         int width, height, cellWidth, cellHeight;
     } cases[] = {{800, 600, 160, 120}, {503, 503, 100, 100}, {4, 3, 0, 0}, {500, 500, 100, 100}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         clearGlCalls();
         onReshape(c.width, c.height);
         EXPECT_EQ(cellWidth, c.cellWidth);

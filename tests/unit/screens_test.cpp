@@ -1,5 +1,8 @@
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <string>
+
 #include "game_state.h"
 #include "pause.h"
 #include "screens.h"
@@ -13,11 +16,11 @@ using Screens = ShellFixture;
 const Rgb WHITE{1, 1, 1}, DARK_BLUE{0.0, 0.0, 0.5};
 
 void expectFullWindowOfCells(const std::vector<DrawnPolygon>& polygons, int w, int h) {
-    ASSERT_GE(polygons.size(), 25u);
-    for (int i = 0; i < 25; ++i) {
+    EXPECT_GE(polygons.size(), 25u);
+    for (int i = 0; i < std::min(25, static_cast<int>(polygons.size())); ++i) {
         const double x = (i / 5) * w, y = (i % 5) * h;
         EXPECT_EQ(boxOf(polygons[i]), (Box{x, y, x + w, y + h})) << "cell " << i;
-        EXPECT_EQ(polygons[i].colour, DARK_BLUE);
+        EXPECT_EQ(polygons[i].colour, DARK_BLUE) << "cell " << i;
     }
 }
 
@@ -48,9 +51,10 @@ TEST_F(Screens, MainMenuListsTheChoicesInWhite) {
     const auto texts = drawnTexts();
     ASSERT_EQ(texts.size(), std::size(lines));
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        EXPECT_EQ(texts[i].at, (Point{lines[i].x, lines[i].y})) << lines[i].text;
+        SCOPED_TRACE(lines[i].text);
+        EXPECT_EQ(texts[i].at, (Point{lines[i].x, lines[i].y}));
         EXPECT_EQ(texts[i].text, lines[i].text);
-        EXPECT_EQ(texts[i].font, i == 0 ? times24() : helvetica18()) << lines[i].text;
+        EXPECT_EQ(texts[i].font, i == 0 ? times24() : helvetica18());
         EXPECT_EQ(texts[i].colour, WHITE);
     }
 }
@@ -65,12 +69,16 @@ TEST_F(Screens, MainMenuPictureIsTheEmptyCellInTheTopRightCell) {
         {505, 495, {353, 346, 454, 445}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         resizeTo(c.width, c.height);
         drawMainMenu();
         const auto polygons = drawnPolygons();
-        ASSERT_EQ(polygons.size(), 26u);
+        EXPECT_EQ(polygons.size(), 26u);
+        if (polygons.size() != 26u) {
+            continue;
+        }
         const DrawnPolygon& picture = polygons.back();
-        EXPECT_EQ(boxOf(picture), c.square) << c.width << "x" << c.height;
+        EXPECT_EQ(boxOf(picture), c.square);
         EXPECT_EQ(picture.vertices.front(), (Point{c.square.left, c.square.bottom}));
         EXPECT_EQ(picture.texCoords, (std::vector<Point>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
         EXPECT_TRUE(picture.textured);

@@ -23,11 +23,11 @@ const Layout kLayout{500, 500};
 // One computer move takes 700 ms of thought and 500 ms of pause.
 constexpr milliseconds kComputerFrame{1200};
 
-Check board(const GameSession& game, const std::string& expected) {
+ImageMatcher board(const GameSession& game, const std::string& expected) {
     return boardShows(kLayout, Style::Pictures, game.pictures(), expected);
 }
 
-Check drawn(const GameSession& game, const std::string& expected) {
+ImageMatcher drawn(const GameSession& game, const std::string& expected) {
     return boardShows(kLayout, Style::Drawings, game.pictures(), expected);
 }
 
@@ -40,9 +40,9 @@ protected:
 TEST_F(WindowsGame, OpensOnTheMainMenuWithItsPictureAndTexts) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    EXPECT_TRUE(game.waitFor(
-        allOf("the main menu", {mainMenuScreen(kLayout, game.pictures().picture("E.bmp")),
-                                mainMenuTexts(kLayout, game.ink())})));
+    EXPECT_TRUE(
+        game.waitFor(::testing::AllOf(mainMenuScreen(kLayout, game.pictures().picture("E.bmp")),
+                                      mainMenuTexts(kLayout, game.ink()))));
     EXPECT_EQ(game.output(), "");
 }
 
@@ -51,8 +51,9 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(allOf("a new game", {gameFrame(kLayout), board(game, ".../.../..."),
-                                                  bottomPanelTexts(kLayout, game.ink(), 10)})));
+    ASSERT_TRUE(game.waitFor(
+        ::testing::AllOf(gameFrame(kLayout), board(game, ".../.../..."),
+                         bottomPanelTexts(kLayout, game.ink(), GameMode::PlayerVsPlayer))));
     // The drawings style: no board colour is black, so the banner shows clearly.
     ASSERT_TRUE(game.choose(menu::kDesenhos));
     ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
@@ -63,8 +64,8 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
         ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, expected));
     }
     game.clickCell(0, 2);
-    const Check won = allOf("A's win", {drawn(game, "A.B/AB./A.."), winBanner(kLayout),
-                                        bannerTexts(kLayout, game.ink(), 'A')});
+    const ImageMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(kLayout),
+                                              bannerTexts(kLayout, game.ink(), Player::A));
     ASSERT_TRUE(game.waitFor(won));
 
     // As on Linux, clicks leave the won board as it is: only a key, a menu
@@ -76,8 +77,7 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     ASSERT_TRUE(game.closeMenu());
 
     game.tapKey(XK_n);
-    ASSERT_TRUE(
-        game.waitFor(allOf("a new game", {drawn(game, ".../.../..."), noWinBanner(kLayout)})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(kLayout))));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
@@ -101,8 +101,9 @@ TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEnd) {
     EXPECT_TRUE(first == second || first == second + 1) << seen;
     const char last = first > second ? '1' : '2';
     EXPECT_FALSE(hasLine(seen, last == '1' ? '2' : '1')) << seen;
-    EXPECT_TRUE(game.waitFor(hasLine(seen, last) ? bannerTexts(kLayout, game.ink(), last)
-                                                 : noWinBanner(kLayout)))
+    EXPECT_TRUE(game.waitFor(hasLine(seen, last)
+                                 ? bannerTexts(kLayout, game.ink(), drawnPlayer(last))
+                                 : noWinBanner(kLayout)))
         << seen;
 }
 
@@ -114,15 +115,13 @@ TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoes
     // Windows ends a line of text with a carriage return and a line feed.
     EXPECT_EQ(game.output(), " can't open file: E.bmp\r\n");
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(
-        allOf("a board of plain cells", {gameFrame(kLayout), plainCell(kLayout, 0, 0),
-                                         plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2)})));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(kLayout), plainCell(kLayout, 0, 0),
+                                              plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2))));
     game.clickCell(1, 1);
-    EXPECT_TRUE(game.waitFor(
-        allOf("a cross on the centre",
-              {boardWhere(kLayout, Style::Pictures, game.pictures(), "X in the centre",
-                          [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
-               plainCell(kLayout, 0, 0)})));
+    EXPECT_TRUE(game.waitFor(::testing::AllOf(
+        boardWhere(kLayout, Style::Pictures, game.pictures(), "X in the centre",
+                   [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
+        plainCell(kLayout, 0, 0))));
 }
 
 TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
@@ -132,7 +131,7 @@ TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
     const auto asked = std::chrono::steady_clock::now();
     game.tapKey(XK_s);
     ASSERT_TRUE(
-        game.waitFor(allOf("farewell", {exitScreen(kLayout), exitTexts(kLayout, game.ink())})));
+        game.waitFor(::testing::AllOf(exitScreen(kLayout), exitTexts(kLayout, game.ink()))));
     const auto status = game.waitForExit(seconds(60));
     ASSERT_TRUE(status) << "still running 60 s after S";
     EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
