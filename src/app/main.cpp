@@ -2,6 +2,7 @@
 
 #include "frames.h"
 #include "input.h"
+#include "layout.h"
 #include "menus.h"
 #include "scene.h"
 #include "window.h"
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     // The depth buffer is asked for but never used: drawing order alone
     // decides what shows.
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(windowWidth, windowHeight);
+    glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
     glutInitWindowPosition(100, 100);
     glutCreateWindow(" <<<<< Vida do lumo >>>>>");
     fitWindowToSystem();

@@ -4,12 +4,12 @@
 
 #include "layout.h"
 
-int viewHeight = windowHeight;
+int viewHeight = WINDOW_HEIGHT;
 
 void onReshape(int width, int height) {
     glViewport(0, 0, width, height);
-    cellWidth = width / 5;
-    cellHeight = height / 5;
+    cellWidth = width / CELLS_PER_SIDE;
+    cellHeight = height / CELLS_PER_SIDE;
     viewHeight = height;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

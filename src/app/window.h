@@ -1,9 +1,5 @@
 #pragma once
 
-// The window opens at this size; the reshape callback follows it from then on.
-constexpr int windowWidth = 500;
-constexpr int windowHeight = 500;
-
 // The window's current height in pixels. Mouse rows count from the top while
 // the drawing counts from the bottom; this is what turns one into the other.
 extern int viewHeight;

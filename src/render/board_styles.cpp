@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 
 #include "board.h"
+#include "colours.h"
 #include "game_state.h"
 #include "glyphs.h"
 #include "layout.h"
+#include "primitives.h"
 #include "textures.h"
 
 namespace {

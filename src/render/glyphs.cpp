@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "colours.h"
 #include "layout.h"
 
 namespace {

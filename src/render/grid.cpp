@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "colours.h"
 #include "layout.h"
 
 namespace {

@@ -3,8 +3,10 @@
 #include <GL/glut.h>
 
 #include "board.h"
+#include "colours.h"
 #include "game_state.h"
 #include "layout.h"
+#include "primitives.h"
 
 namespace {
 

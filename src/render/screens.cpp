@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "colours.h"
 #include "game_state.h"
 #include "layout.h"
 #include "pause.h"
+#include "primitives.h"
 #include "textures.h"
 
 namespace {

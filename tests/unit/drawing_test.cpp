@@ -2,6 +2,7 @@
 #include "board_styles.h"
 #include "game_state.h"
 #include "grid.h"
+#include "primitives.h"
 #include "shell_fixture.h"
 #include "textures.h"
 
