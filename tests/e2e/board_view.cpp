@@ -12,7 +12,7 @@ bool mostly(const Image& shot, const Box& box, Rgb colour) {
     int matching = 0;
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
-            matching += isNear(shot.at(x, y), colour, colours::kTolerance) ? 1 : 0;
+            matching += isNear(shot.at(x, y), colour, colours::TOLERANCE) ? 1 : 0;
         }
     }
     return matching * 10 >= (box.x1 - box.x0) * (box.y1 - box.y0) * 6;
@@ -24,24 +24,24 @@ char readDrawnCell(const Image& shot, const Box& cell) {
     const int l = cell.x0;
     const int b = cell.y0;
     const Box fill{l + 4, cell.y1 - 12, l + 12, cell.y1 - 4};
-    const bool face = mostly(shot, {l + 22, b + 62, l + 33, b + 73}, colours::kGreen) &&
-                      mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::kMagenta);
-    const bool computer = mostly(shot, {l + 30, b + 35, l + 70, b + 60}, colours::kBlack) &&
-                          mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::kBlack);
-    if (mostly(shot, fill, colours::kEmptyCell)) {
+    const bool face = mostly(shot, {l + 22, b + 62, l + 33, b + 73}, colours::GREEN) &&
+                      mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::MAGENTA);
+    const bool computer = mostly(shot, {l + 30, b + 35, l + 70, b + 60}, colours::BLACK) &&
+                          mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::BLACK);
+    if (mostly(shot, fill, colours::EMPTY_CELL)) {
         return face || computer ? '?' : '.';
     }
-    if (mostly(shot, fill, colours::kRed)) {
+    if (mostly(shot, fill, colours::RED)) {
         return face ? 'A' : computer ? '2' : '?';
     }
-    if (mostly(shot, fill, colours::kYellow)) {
+    if (mostly(shot, fill, colours::YELLOW)) {
         return face ? 'B' : computer ? '1' : '?';
     }
     return '?';
 }
 
 // The grid bars lie 2 pixels into each cell.
-constexpr int kBarMargin = 3;
+constexpr int BAR_MARGIN = 3;
 
 char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pictures) {
     const std::array<std::pair<char, const char*>, 3> kinds = {
@@ -49,7 +49,7 @@ char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pic
     std::vector<std::pair<double, char>> scores;
     for (const auto& [mark, file] : kinds) {
         if (const auto picture = pictures.picture(file)) {
-            scores.emplace_back(pictureMismatch(shot, cell, *picture, kBoardTint, kBarMargin),
+            scores.emplace_back(pictureMismatch(shot, cell, *picture, BOARD_TINT, BAR_MARGIN),
                                 mark);
         }
     }

@@ -15,15 +15,15 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const Rgb kRed{255, 0, 0};
-const Rgb kGrey{9, 9, 9};
+const Rgb RED{255, 0, 0};
+const Rgb GREY{9, 9, 9};
 
 // A 4 x 3 red picture with one grey pixel at (1, 0).
 Image redWithOneGrey() {
     Image image(4, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
-            image.set(x, y, x == 1 && y == 0 ? kGrey : kRed);
+            image.set(x, y, x == 1 && y == 0 ? GREY : RED);
         }
     }
     return image;
@@ -39,21 +39,21 @@ struct MatcherCase {
 std::vector<MatcherCase> matcherCases() {
     const Image reference = redWithOneGrey();
     Image changed = reference;
-    changed.set(3, 2, kGrey);
+    changed.set(3, 2, GREY);
     return {
-        {"AllPixelsOfAUniformBox", allPixels("top", {0, 1, 4, 3}, kRed, 0), true, "0 of 8"},
-        {"AllPixelsNamesTheOddOne", allPixels("bottom", {0, 0, 4, 1}, kRed, 0), false,
+        {"AllPixelsOfAUniformBox", allPixels("top", {0, 1, 4, 3}, RED, 0), true, "0 of 8"},
+        {"AllPixelsNamesTheOddOne", allPixels("bottom", {0, 0, 4, 1}, RED, 0), false,
          "bottom: 1 of 4 pixels differ, e.g. (1,0) is (9,9,9)"},
         {"AllPixelsWithinTheTolerance", allPixels("near", {0, 0, 4, 3}, {250, 5, 5}, 5), false,
          "1 of 12"},
-        {"SomePixelsEnough", somePixels("red", {0, 0, 4, 1}, kRed, 0, 3), true, "3 such"},
-        {"SomePixelsTooFew", somePixels("grey", {0, 0, 4, 3}, kGrey, 0, 2), false, "1 such pixels"},
-        {"NoPixelFindsOne", noPixel("grey", {0, 0, 4, 3}, kGrey, 0), false,
+        {"SomePixelsEnough", somePixels("red", {0, 0, 4, 1}, RED, 0, 3), true, "3 such"},
+        {"SomePixelsTooFew", somePixels("grey", {0, 0, 4, 3}, GREY, 0, 2), false, "1 such pixels"},
+        {"NoPixelFindsOne", noPixel("grey", {0, 0, 4, 3}, GREY, 0), false,
          "1 such pixels, e.g. (1,0) is (9,9,9)"},
-        {"NoPixelOutsideIt", noPixel("grey", {2, 0, 4, 3}, kGrey, 0), true, "0 such"},
-        {"ABoxBeyondTheWindow", allPixels("wide", {0, 0, 5, 3}, kRed, 255), false,
+        {"NoPixelOutsideIt", noPixel("grey", {2, 0, 4, 3}, GREY, 0), true, "0 such"},
+        {"ABoxBeyondTheWindow", allPixels("wide", {0, 0, 5, 3}, RED, 255), false,
          "the region x 0..5, y 0..3 does not fit a 4x3 window"},
-        {"AnEmptyBox", allPixels("empty", {2, 2, 2, 3}, kRed, 255), false, "does not fit"},
+        {"AnEmptyBox", allPixels("empty", {2, 2, 2, 3}, RED, 255), false, "does not fit"},
         {"TheWindowSize", windowSize(4, 3), true, "the window is 4x3"},
         {"AnotherWindowSize", windowSize(3, 4), false, "the window is 4x3"},
         {"SameAsItself", sameAs("all", {0, 0, 4, 3}, reference), true, "0 pixels changed"},

@@ -17,13 +17,13 @@ using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 // One computer move takes 700 ms of thought and 500 ms of pause.
-constexpr milliseconds kComputerFrame{1200};
+constexpr milliseconds COMPUTER_FRAME{1200};
 
 TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     GameSession game;
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     const auto started = std::chrono::steady_clock::now();
     game.tapKey(XK_3);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
@@ -37,7 +37,7 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     EXPECT_EQ(countCells(board, '?'), 0) << board;
     // A mark shows in the frame after the one that placed it, and every frame
     // pauses for the computer's thought and the extra pause.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * kComputerFrame);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * COMPUTER_FRAME);
     EXPECT_TRUE(first == second || first == second + 1)
         << "PC1 moves first and the two take turns: " << board;
     // Only the side that moved last can hold a line.
@@ -53,7 +53,7 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     // moved or a new game begun within two frames' pauses.
     const auto endPicture = game.shot();
     ASSERT_TRUE(endPicture);
-    std::this_thread::sleep_for(2 * kComputerFrame);
+    std::this_thread::sleep_for(2 * COMPUTER_FRAME);
     EXPECT_TRUE(game.holds(sameAs("the final picture", {0, 0, 500, 500}, *endPicture)));
 }
 
@@ -64,11 +64,11 @@ ImageMatcher computerGlyph(const Layout& layout, int column, int row, Rgb fill) 
     const int b = layout.boardCell(column, row).y0;
     const std::string in = "cell " + std::to_string(column) + "," + std::to_string(row);
     return ::testing::AllOf(
-        allPixels(in + ": screen", {l + 26, b + 31, l + 74, b + 64}, colours::kBlack, 2),
+        allPixels(in + ": screen", {l + 26, b + 31, l + 74, b + 64}, colours::BLACK, 2),
         allPixels(in + ": gap", {l + 26, b + 26, l + 74, b + 29}, fill, 2),
         allPixels(in + ": left of screen", {l + 18, b + 31, l + 24, b + 64}, fill, 2),
         allPixels(in + ": right of screen", {l + 76, b + 31, l + 82, b + 64}, fill, 2),
-        allPixels(in + ": foot", {l + 17, b + 15, l + 83, b + 17}, colours::kBlack, 2),
+        allPixels(in + ": foot", {l + 17, b + 15, l + 83, b + 17}, colours::BLACK, 2),
         allPixels(in + ": below", {l + 10, b + 8, l + 90, b + 13}, fill, 2));
 }
 
@@ -94,7 +94,7 @@ public:
                 if (mark != '1' && mark != '2') {
                     continue;
                 }
-                const Rgb fill = mark == '1' ? colours::kYellow : colours::kRed;
+                const Rgb fill = mark == '1' ? colours::YELLOW : colours::RED;
                 ::testing::StringMatchResultListener why;
                 if (!computerGlyph(layout_, column, row, fill).MatchAndExplain(shot, &why)) {
                     *listener << "; " << why.str();
@@ -114,7 +114,7 @@ TEST(Computers, DrawTheirGlyphsOnTheirColours) {
     GameSession game;
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     game.tapKey(XK_3);
     EXPECT_TRUE(game.waitFor(::testing::MakeMatcher(new ComputerGlyphs(layout, game.pictures())),
                              seconds(60)));

@@ -18,7 +18,7 @@ namespace e2e {
 namespace {
 
 // A CARDINAL as Xlib hands it over, in a long whose upper bits mean nothing.
-constexpr unsigned long kCardinal = 0xFFFFFFFF;
+constexpr unsigned long CARDINAL_BITS = 0xFFFFFFFF;
 
 std::string hostName() {
     char name[256] = {};
@@ -51,8 +51,8 @@ std::vector<WindowIcon> iconsIn(const std::vector<unsigned long>& items) {
     size_t at = 0;
     while (items.size() - at >= 2) {
         WindowIcon icon;
-        icon.width = items[at] & kCardinal;
-        icon.height = items[at + 1] & kCardinal;
+        icon.width = items[at] & CARDINAL_BITS;
+        icon.height = items[at + 1] & CARDINAL_BITS;
         at += 2;
         if (icon.height != 0 && icon.width > (items.size() - at) / icon.height) {
             return {};
@@ -89,7 +89,7 @@ TEST(DesktopIdentity, WindowNamesTheDesktopEntryItsProcessAndMachine) {
     EXPECT_EQ(wmClass->name, desktopEntryValue("StartupWMClass"));
 
     ASSERT_EQ(pid->size(), 1u);
-    EXPECT_EQ(pid->front() & kCardinal, static_cast<unsigned long>(game.pid()));
+    EXPECT_EQ(pid->front() & CARDINAL_BITS, static_cast<unsigned long>(game.pid()));
     EXPECT_EQ(clientMachine(game.display(), game.window()), hostName());
 }
 

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
         ASSERT_TRUE(game.waitFor(mainMenu()));
-        ASSERT_TRUE(game.choose(menu::kDesenhos));
+        ASSERT_TRUE(game.choose(menu::DESENHOS));
     }
 
     ImageMatcher mainMenu() const {

@@ -9,11 +9,11 @@ namespace {
 
 // A matcher's description can run to pages; its start names it well enough
 // and keeps the name within what a file system allows.
-constexpr std::size_t kLongestPart = 60;
+constexpr std::size_t LONGEST_PART = 60;
 
 std::string fileSafe(const std::string& text) {
     std::string safe;
-    for (char c : text.substr(0, kLongestPart)) {
+    for (char c : text.substr(0, LONGEST_PART)) {
         safe += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     }
     return safe;

@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WayOut{"EscapeDuringAGame", true,
                              [](GameSession& game) { return pressing(game, XK_Escape, false); }},
                       WayOut{"MenuEntryDuringAGame", true,
-                             [](GameSession& game) { return game.choose(menu::kSair); }},
+                             [](GameSession& game) { return game.choose(menu::SAIR); }},
                       WayOut{"MenuEntryFromTheMainMenu", false,
-                             [](GameSession& game) { return game.choose(menu::kSair); }}),
+                             [](GameSession& game) { return game.choose(menu::SAIR); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,22 +8,22 @@ namespace e2e {
 
 // The game's colours as they show on an 8-bit screen.
 namespace colours {
-inline const Rgb kBackground = fromGl(0.0, 0.0, 0.5);
-inline const Rgb kPanel = fromGl(0.37, 0.61, 0.62);
-inline const Rgb kPanelText = fromGl(1.0, 0.8, 0.0);
-inline const Rgb kWhite = fromGl(1.0, 1.0, 1.0);
-inline const Rgb kBlack = fromGl(0.0, 0.0, 0.0);
-inline const Rgb kEmptyCell = fromGl(0.9, 1.0, 1.0);
-inline const Rgb kRed = fromGl(1.0, 0.0, 0.0);
-inline const Rgb kYellow = fromGl(1.0, 1.0, 0.0);
-inline const Rgb kGreen = fromGl(0.0, 1.0, 0.0);
-inline const Rgb kMagenta = fromGl(1.0, 0.0, 1.0);
+inline const Rgb BACKGROUND = fromGl(0.0, 0.0, 0.5);
+inline const Rgb PANEL = fromGl(0.37, 0.61, 0.62);
+inline const Rgb PANEL_TEXT = fromGl(1.0, 0.8, 0.0);
+inline const Rgb WHITE = fromGl(1.0, 1.0, 1.0);
+inline const Rgb BLACK = fromGl(0.0, 0.0, 0.0);
+inline const Rgb EMPTY_CELL = fromGl(0.9, 1.0, 1.0);
+inline const Rgb RED = fromGl(1.0, 0.0, 0.0);
+inline const Rgb YELLOW = fromGl(1.0, 1.0, 0.0);
+inline const Rgb GREEN = fromGl(0.0, 1.0, 0.0);
+inline const Rgb MAGENTA = fromGl(1.0, 0.0, 1.0);
 // Float colours reach the screen rounded or truncated, depending on the rasterizer.
-constexpr int kTolerance = 2;
+constexpr int TOLERANCE = 2;
 }  // namespace colours
 
 // The board's pictures are multiplied by the panel text colour left current.
-constexpr Tint kBoardTint{1.0, 0.8, 0.0};
+constexpr Tint BOARD_TINT{1.0, 0.8, 0.0};
 
 // The window divided into 5 x 5 layout cells; the board is cells 1..3 both ways.
 struct Layout {

@@ -40,13 +40,13 @@ GameSession::~GameSession() {
     plan.stderrFile = folder_.path() / "stderr.txt";
     game_ = std::make_unique<ChildProcess>(plan);
     const bool shown = pollUntil([this] {
-        const auto found = findTopLevelByName(x_->display(), kWindowTitle);
+        const auto found = findTopLevelByName(x_->display(), WINDOW_TITLE);
         window_ = found.value_or(0);
         return found && shot().has_value();
     });
     if (!shown) {
         return failure(
-            "no window titled \"" + std::string(kWindowTitle) +
+            "no window titled \"" + std::string(WINDOW_TITLE) +
                 "\" appeared; the game wrote to standard error: " + readOutput(plan.stderrFile),
             nullptr, "", std::nullopt);
     }

@@ -25,7 +25,7 @@
 
 namespace e2e {
 
-inline constexpr const char* kWindowTitle = " <<<<< Vida do lumo >>>>>";
+inline constexpr const char* WINDOW_TITLE = " <<<<< Vida do lumo >>>>>";
 
 // How a session starts the game: by default the game just built, run in the
 // session's own folder. Another command may start it otherwise, such as an
@@ -77,7 +77,7 @@ public:
     // screenshot and tells what was expected (the matcher's description) and
     // what was seen (its explanation).
     ::testing::AssertionResult waitFor(const ImageMatcher& matcher,
-                                       std::chrono::milliseconds limit = kPatience);
+                                       std::chrono::milliseconds limit = PATIENCE);
     // Judges one fresh screenshot.
     ::testing::AssertionResult holds(const ImageMatcher& matcher) const;
     std::string board(Style style) const;

@@ -24,31 +24,31 @@ ImageMatcher exactLines(const Layout& layout, InkBook& ink, const std::vector<Sc
 }  // namespace
 
 ImageMatcher mainMenuTexts(const Layout& layout, InkBook& ink) {
-    return exactLines(layout, ink, screen_texts::mainMenu(), colours::kWhite);
+    return exactLines(layout, ink, screen_texts::mainMenu(), colours::WHITE);
 }
 
 ImageMatcher topPanelTexts(const Layout& layout, InkBook& ink, Player player) {
     return exactLines(layout, ink, {screen_texts::title(), screen_texts::playerName(player)},
-                      colours::kPanelText);
+                      colours::PANEL_TEXT);
 }
 
 ImageMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode) {
     std::vector<ScreenLine> lines = {screen_texts::modeLine(mode)};
     lines.insert(lines.end(), screen_texts::hints().begin(), screen_texts::hints().end());
-    return exactLines(layout, ink, lines, colours::kPanelText);
+    return exactLines(layout, ink, lines, colours::PANEL_TEXT);
 }
 
 ImageMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner) {
     std::vector<ImageMatcher> parts;
     for (const ScreenLine& line : {screen_texts::winner(winner), screen_texts::won()}) {
         parts.push_back(textOver(line.text, ink(line.font, line.text), layout.xOf(line.x),
-                                 layout.yOf(line.y), colours::kBlack));
+                                 layout.yOf(line.y), colours::BLACK));
     }
     return ::testing::AllOfArray(parts);
 }
 
 ImageMatcher exitTexts(const Layout& layout, InkBook& ink) {
-    return exactLines(layout, ink, screen_texts::farewell(), colours::kWhite);
+    return exactLines(layout, ink, screen_texts::farewell(), colours::WHITE);
 }
 
 }  // namespace e2e

@@ -53,22 +53,22 @@ TEST_P(GameEntryTest, RestartsInItsGameDuringAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, GameEntryTest,
-                         ::testing::Values(GameEntry{menu::kJogadorXJogador, playsTwoPlayerGame},
-                                           GameEntry{menu::kJogadorXComputador,
+                         ::testing::Values(GameEntry{menu::JOGADOR_X_JOGADOR, playsTwoPlayerGame},
+                                           GameEntry{menu::JOGADOR_X_COMPUTADOR,
                                                      playsAgainstComputer},
-                                           GameEntry{menu::kComputadorXComputador, playsByItself}),
+                                           GameEntry{menu::COMPUTADOR_X_COMPUTADOR, playsByItself}),
                          [](const auto& info) { return std::to_string(info.param.choice.subRow); });
 
 TEST_F(MenuTest, NovoJogoStartsTheSameGameAfresh) {
     ASSERT_TRUE(gameUnderWay());
-    ASSERT_TRUE(game.choose(menu::kNovoJogo));
+    ASSERT_TRUE(game.choose(menu::NOVO_JOGO));
     ASSERT_TRUE(game.waitFor(emptyBoard()));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
 TEST_F(MenuTest, MenuPrincipalLeavesTheGame) {
     ASSERT_TRUE(gameUnderWay());
-    ASSERT_TRUE(game.choose(menu::kMenuPrincipal));
+    ASSERT_TRUE(game.choose(menu::MENU_PRINCIPAL));
     ASSERT_TRUE(game.waitFor(mainMenu()));
     // Outside a game the digits work again, and the new game starts empty.
     game.tapKey(XK_1);
@@ -78,9 +78,9 @@ TEST_F(MenuTest, MenuPrincipalLeavesTheGame) {
 
 TEST_F(MenuTest, ImagensAndDesenhosRedrawTheSameGame) {
     ASSERT_TRUE(gameUnderWay());
-    ASSERT_TRUE(game.choose(menu::kImagens));
+    ASSERT_TRUE(game.choose(menu::IMAGENS));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Pictures, game.pictures(), ".../.X./O..")));
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./B..")));
     // The switches did not touch the turn: A is to move.
     EXPECT_TRUE(clickAndSee(game, 2, 2, Style::Drawings, "..A/.A./B.."));

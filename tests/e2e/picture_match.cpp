@@ -7,7 +7,7 @@
 namespace e2e {
 namespace {
 
-constexpr int kTolerance = 3;
+constexpr int TOLERANCE = 3;
 
 Rgb tinted(Rgb texel, Tint tint) {
     auto scale = [](int v, double f) { return static_cast<int>(std::lround(v * f)); };
@@ -21,7 +21,7 @@ int texelIndex(int offset, int quadSize, int pictureSize) {
 bool showsTexel(Rgb seen, const Image& picture, int col, int row, Tint tint) {
     for (int r = std::max(0, row - 1); r <= std::min(picture.height() - 1, row + 1); ++r) {
         for (int c = std::max(0, col - 1); c <= std::min(picture.width() - 1, col + 1); ++c) {
-            if (isNear(seen, tinted(picture.at(c, r), tint), kTolerance)) {
+            if (isNear(seen, tinted(picture.at(c, r), tint), TOLERANCE)) {
                 return true;
             }
         }

@@ -14,12 +14,12 @@ namespace {
 
 using std::chrono::seconds;
 
-const Layout kLayout{500, 500};
+const Layout LAYOUT{500, 500};
 
 ImageMatcher pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
     return showsPicture(
         std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
-        kLayout.boardCell(column, row), *pictures.picture(file), kBoardTint, 3);
+        LAYOUT.boardCell(column, row), *pictures.picture(file), BOARD_TINT, 3);
 }
 
 // A 4 x 4 picture of 8-bit palette indices, a kind of file the game has to
@@ -56,7 +56,7 @@ Bytes eightBitPicture() {
     return file;
 }
 
-const std::string kNot24Bit = "not a 24 bit/pixelimage, or is compressed!\n";
+const std::string NOT_24_BIT = "not a 24 bit/pixelimage, or is compressed!\n";
 
 ::testing::AssertionResult leave(GameSession& game) {
     game.tapKey(XK_s);
@@ -70,18 +70,18 @@ const std::string kNot24Bit = "not a 24 bit/pixelimage, or is compressed!\n";
 TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
     GameSession game(GamePictures::fromAssets().without("E.bmp"));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, std::nullopt)));
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(kLayout), plainCell(kLayout, 0, 0),
-                                              plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2))));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
+                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
     game.clickCell(1, 1);
     ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(kLayout, 0, 0))));
+        ::testing::AllOf(pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(LAYOUT, 0, 0))));
     game.clickCell(0, 0);
     EXPECT_TRUE(game.waitFor(
-        ::testing::AllOf(pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(kLayout, 2, 2))));
+        ::testing::AllOf(pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(LAYOUT, 2, 2))));
     ASSERT_TRUE(leave(game));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
 }
@@ -90,14 +90,14 @@ TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
     GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()));
     ASSERT_TRUE(game.start());
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
+    ASSERT_TRUE(game.waitFor(gameFrame(LAYOUT)));
     game.clickCell(1, 1);
     ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(plainCell(kLayout, 1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0))));
+        ::testing::AllOf(plainCell(LAYOUT, 1, 1), pictureCell(game.pictures(), "E.bmp", 0, 0))));
     game.clickCell(0, 0);
     ASSERT_TRUE(game.waitFor(pictureCell(game.pictures(), "O.bmp", 0, 0)));
     ASSERT_TRUE(leave(game));
-    EXPECT_EQ(game.output(), kNot24Bit);
+    EXPECT_EQ(game.output(), NOT_24_BIT);
 }
 
 // Started from a desktop, the game writes into a pipe to the journal: a refusal
@@ -107,7 +107,7 @@ TEST(Pictures, ARefusalReachesAPipeWhileTheGameRuns) {
     piped.stdoutPipe = true;
     GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()), piped);
     ASSERT_TRUE(game.start());
-    EXPECT_TRUE(pollUntil([&] { return game.output() == kNot24Bit; }))
+    EXPECT_TRUE(pollUntil([&] { return game.output() == NOT_24_BIT; }))
         << "the pipe holds \"" << game.output() << "\"";
     EXPECT_TRUE(game.running());
     // The session ends the game.

@@ -22,7 +22,7 @@ RowSpan rowSpan(int menuHeight, int row, int rows) {
 
 // freeglut draws the entry under the pointer on a background of its own: white
 // on X11, a dark blue on Windows, where the others are grey.
-constexpr Rgb kLitRow[] = {{255, 255, 255}, {38, 38, 115}};
+constexpr Rgb LIT_ROW[] = {{255, 255, 255}, {38, 38, 115}};
 
 bool highlighted(Display* display, Window menu, int row, int rows) {
     const std::optional<Image> shot = captureWindow(display, menu);
@@ -30,7 +30,7 @@ bool highlighted(Display* display, Window menu, int row, int rows) {
         return false;
     }
     const RowSpan span = rowSpan(shot->height(), row, rows);
-    for (const Rgb lit : kLitRow) {
+    for (const Rgb lit : LIT_ROW) {
         int count = 0;
         int total = 0;
         for (int fromTop = span.top + 4; fromTop < span.bottom - 4; ++fromTop) {
@@ -70,7 +70,7 @@ std::string PopupMenu::open(int x, int y) {
     }
     menu_ = *shown;
     // The menu stays black until the pointer moves over it.
-    return pointAtRow(menu_, 0, menu::kRows);
+    return pointAtRow(menu_, 0, menu::ROWS);
 }
 
 std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {
@@ -100,7 +100,7 @@ std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {
 
 std::string PopupMenu::choose(const MenuChoice& choice) {
     const std::string label = std::string("menu entry \"") + choice.label + "\": ";
-    if (std::string error = pointAtRow(menu_, choice.row, menu::kRows); !error.empty()) {
+    if (std::string error = pointAtRow(menu_, choice.row, menu::ROWS); !error.empty()) {
         return label + error;
     }
     if (choice.subRow >= 0) {
@@ -109,7 +109,7 @@ std::string PopupMenu::choose(const MenuChoice& choice) {
         if (!submenu) {
             return label + "the submenu did not open";
         }
-        if (std::string error = pointAtRow(*submenu, choice.subRow, menu::kSubRows);
+        if (std::string error = pointAtRow(*submenu, choice.subRow, menu::SUB_ROWS);
             !error.empty()) {
             return label + error;
         }

@@ -16,17 +16,17 @@ struct MenuChoice {
 };
 
 namespace menu {
-inline constexpr int kRows = 4;
-inline constexpr int kSubRows = 5;
-inline constexpr MenuChoice kImagens{"Imagens", 0};
-inline constexpr MenuChoice kDesenhos{"Desenhos", 1};
-inline constexpr MenuChoice kNovoJogo{"Novo jogo", 2};
-inline constexpr int kVidaRow = 3;
-inline constexpr MenuChoice kMenuPrincipal{"MENU PRINCIPAL", kVidaRow, 0};
-inline constexpr MenuChoice kJogadorXJogador{"VIDA: JOGADOR X JOGADOR", kVidaRow, 1};
-inline constexpr MenuChoice kJogadorXComputador{"VIDA: JOGADOR X COMPUTADOR", kVidaRow, 2};
-inline constexpr MenuChoice kComputadorXComputador{"VIDA: COMPUTADOR X COMPUTADOR", kVidaRow, 3};
-inline constexpr MenuChoice kSair{"SAIR DO VIDA LUMO", kVidaRow, 4};
+inline constexpr int ROWS = 4;
+inline constexpr int SUB_ROWS = 5;
+inline constexpr MenuChoice IMAGENS{"Imagens", 0};
+inline constexpr MenuChoice DESENHOS{"Desenhos", 1};
+inline constexpr MenuChoice NOVO_JOGO{"Novo jogo", 2};
+inline constexpr int VIDA_ROW = 3;
+inline constexpr MenuChoice MENU_PRINCIPAL{"MENU PRINCIPAL", VIDA_ROW, 0};
+inline constexpr MenuChoice JOGADOR_X_JOGADOR{"VIDA: JOGADOR X JOGADOR", VIDA_ROW, 1};
+inline constexpr MenuChoice JOGADOR_X_COMPUTADOR{"VIDA: JOGADOR X COMPUTADOR", VIDA_ROW, 2};
+inline constexpr MenuChoice COMPUTADOR_X_COMPUTADOR{"VIDA: COMPUTADOR X COMPUTADOR", VIDA_ROW, 3};
+inline constexpr MenuChoice SAIR{"SAIR DO VIDA LUMO", VIDA_ROW, 4};
 }  // namespace menu
 
 // Drives the pop-up menu. A right click (press and release) opens it at the

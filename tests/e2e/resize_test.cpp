@@ -15,7 +15,7 @@ protected:
         ASSERT_TRUE(game.start());
         game.tapKey(XK_1);
         ASSERT_TRUE(game.waitFor(gameFrame(Layout{500, 500})));
-        ASSERT_TRUE(game.choose(menu::kDesenhos));
+        ASSERT_TRUE(game.choose(menu::DESENHOS));
     }
 
     ImageMatcher board(const Layout& layout, const std::string& expected) const {
@@ -32,12 +32,12 @@ TEST_F(ResizeTest, EverythingRescalesButTheGlyphs) {
     ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(layout), board(layout, ".../.../A.."))));
     // A's face in layout cell (1, 1): eyes and mouth keep their pixel offsets.
     EXPECT_TRUE(game.holds(::testing::AllOf(
-        allPixels("left eye", {180, 180, 195, 195}, colours::kGreen, 2),
-        allPixels("right eye", {285, 180, 300, 195}, colours::kGreen, 2),
-        allPixels("between the eyes", {196, 180, 284, 195}, colours::kRed, 2),
-        allPixels("above the eyes", {175, 196, 305, 236}, colours::kRed, 2),
-        allPixels("mouth", {185, 135, 295, 145}, colours::kMagenta, 2),
-        allPixels("between mouth and eyes", {170, 147, 310, 178}, colours::kRed, 2))));
+        allPixels("left eye", {180, 180, 195, 195}, colours::GREEN, 2),
+        allPixels("right eye", {285, 180, 300, 195}, colours::GREEN, 2),
+        allPixels("between the eyes", {196, 180, 284, 195}, colours::RED, 2),
+        allPixels("above the eyes", {175, 196, 305, 236}, colours::RED, 2),
+        allPixels("mouth", {185, 135, 295, 145}, colours::MAGENTA, 2),
+        allPixels("between mouth and eyes", {170, 147, 310, 178}, colours::RED, 2))));
 
     // The pointer's cell takes the mark, even a few pixels from its edges.
     game.click(2 * 160 - 3, 3 * 120 + 3);  // board cell (0, 2), near its bottom-right corner

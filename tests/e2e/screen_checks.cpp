@@ -11,8 +11,8 @@
 namespace e2e {
 namespace {
 
-using colours::kBackground;
-using colours::kTolerance;
+using colours::BACKGROUND;
+using colours::TOLERANCE;
 
 // Letters stand on the baseline and reach about 13 pixels above it in the
 // smaller font, 17 in the larger one.
@@ -21,7 +21,7 @@ ImageMatcher inkOf(const Layout& layout, const std::string& name, const ScreenLi
     const int x = layout.xOf(line.x);
     const int y = layout.yOf(line.y);
     const Box band{x, y, std::min(layout.width, x + 200), std::min(layout.height, y + 16)};
-    return somePixels("text \"" + name + "\"", band, colour, kTolerance, 20);
+    return somePixels("text \"" + name + "\"", band, colour, TOLERANCE, 20);
 }
 
 ImageMatcher inkOf(const Layout& layout, const ScreenLine& line, Rgb colour) {
@@ -35,7 +35,7 @@ ImageMatcher pictureSquare(const Layout& layout, const std::optional<Image>& pic
     if (picture) {
         return showsPicture("main-menu picture", square, *picture, Tint{}, 0);
     }
-    return allPixels("main-menu square without its picture", square, colours::kWhite, kTolerance);
+    return allPixels("main-menu square without its picture", square, colours::WHITE, TOLERANCE);
 }
 
 // Counts black pixels of two bands, skipping the columns of each board cell
@@ -66,7 +66,7 @@ public:
                 for (int x = band.x0; x < std::min(band.x1, shot.width()); ++x) {
                     const int inCell = (x - w) % w;
                     const bool glyphColumn = inCell >= 24 && inCell <= 76;
-                    black += !glyphColumn && isNear(shot.at(x, y), colours::kBlack, kTolerance);
+                    black += !glyphColumn && isNear(shot.at(x, y), colours::BLACK, TOLERANCE);
                 }
             }
             counts.push_back(black);
@@ -87,16 +87,16 @@ ImageMatcher mainMenuScreen(const Layout& layout, const std::optional<Image>& em
     std::vector<ImageMatcher> parts = {
         windowSize(layout.width, layout.height),
         allPixels("dark blue left of the text", {0, 0, layout.cellWidth() - 2, layout.height},
-                  kBackground, kTolerance),
+                  BACKGROUND, TOLERANCE),
         allPixels("dark blue below the last line", {0, 0, layout.width, layout.yOf(0.6) - 8},
-                  kBackground, kTolerance),
+                  BACKGROUND, TOLERANCE),
         noPixel("no text between the mode lines and the key lines",
-                {0, layout.yOf(2.2) + 16, layout.xOf(3.5) - 2, layout.yOf(2.8) - 6},
-                colours::kWhite, kTolerance),
+                {0, layout.yOf(2.2) + 16, layout.xOf(3.5) - 2, layout.yOf(2.8) - 6}, colours::WHITE,
+                TOLERANCE),
         pictureSquare(layout, emptyCellPicture),
     };
     for (const ScreenLine& line : screen_texts::mainMenu()) {
-        parts.push_back(inkOf(layout, line, colours::kWhite));
+        parts.push_back(inkOf(layout, line, colours::WHITE));
     }
     return ::testing::AllOfArray(parts);
 }
@@ -106,35 +106,33 @@ ImageMatcher gameFrame(const Layout& layout) {
     const int h = layout.cellHeight();
     std::vector<ImageMatcher> parts = {
         windowSize(layout.width, layout.height),
-        allPixels("left column dark", {0, 0, w - 2, layout.height}, kBackground, kTolerance),
-        allPixels("right column dark", {4 * w + 2, 0, layout.width, layout.height}, kBackground,
-                  kTolerance),
-        allPixels("top panel lower bar", {w, 4 * h, 4 * w, 4 * h + 10}, kBackground, kTolerance),
-        allPixels("top panel upper bar", {w, 5 * h - 10, 4 * w, 5 * h}, kBackground, kTolerance),
-        allPixels("top panel above the title", {w, 5 * h - 28, 4 * w, 5 * h - 10}, colours::kPanel,
-                  kTolerance),
-        allPixels("top panel below the name", {w, 4 * h + 10, 4 * w, 4 * h + 14}, colours::kPanel,
-                  kTolerance),
-        allPixels("bottom panel lower bar", {w, 0, 4 * w, 10}, kBackground, kTolerance),
-        allPixels("bottom panel upper bar", {w, h - 10, 4 * w, h}, kBackground, kTolerance),
-        allPixels("bottom panel below the hints", {w, 10, 4 * w, 17}, colours::kPanel, kTolerance),
-        inkOf(layout, screen_texts::title(), colours::kPanelText),
+        allPixels("left column dark", {0, 0, w - 2, layout.height}, BACKGROUND, TOLERANCE),
+        allPixels("right column dark", {4 * w + 2, 0, layout.width, layout.height}, BACKGROUND,
+                  TOLERANCE),
+        allPixels("top panel lower bar", {w, 4 * h, 4 * w, 4 * h + 10}, BACKGROUND, TOLERANCE),
+        allPixels("top panel upper bar", {w, 5 * h - 10, 4 * w, 5 * h}, BACKGROUND, TOLERANCE),
+        allPixels("top panel above the title", {w, 5 * h - 28, 4 * w, 5 * h - 10}, colours::PANEL,
+                  TOLERANCE),
+        allPixels("top panel below the name", {w, 4 * h + 10, 4 * w, 4 * h + 14}, colours::PANEL,
+                  TOLERANCE),
+        allPixels("bottom panel lower bar", {w, 0, 4 * w, 10}, BACKGROUND, TOLERANCE),
+        allPixels("bottom panel upper bar", {w, h - 10, 4 * w, h}, BACKGROUND, TOLERANCE),
+        allPixels("bottom panel below the hints", {w, 10, 4 * w, 17}, colours::PANEL, TOLERANCE),
+        inkOf(layout, screen_texts::title(), colours::PANEL_TEXT),
         // The computers' names start furthest left, the people's within the band.
-        inkOf(layout, "Jogador ...", screen_texts::playerName(Player::PC1), colours::kPanelText),
+        inkOf(layout, "Jogador ...", screen_texts::playerName(Player::PC1), colours::PANEL_TEXT),
         inkOf(layout, "mode line", screen_texts::modeLine(GameMode::PlayerVsPlayer),
-              colours::kPanelText),
+              colours::PANEL_TEXT),
     };
     for (const ScreenLine& hint : screen_texts::hints()) {
-        parts.push_back(inkOf(layout, hint, colours::kPanelText));
+        parts.push_back(inkOf(layout, hint, colours::PANEL_TEXT));
     }
     for (int k = 1; k <= 4; ++k) {
         const std::string at = std::to_string(k);
         parts.push_back(allPixels("vertical grid bar " + at,
-                                  {k * w - 2, h - 2, k * w + 2, 4 * h + 2}, kBackground,
-                                  kTolerance));
+                                  {k * w - 2, h - 2, k * w + 2, 4 * h + 2}, BACKGROUND, TOLERANCE));
         parts.push_back(allPixels("horizontal grid bar " + at,
-                                  {w - 2, k * h - 2, 4 * w + 2, k * h + 2}, kBackground,
-                                  kTolerance));
+                                  {w - 2, k * h - 2, 4 * w + 2, k * h + 2}, BACKGROUND, TOLERANCE));
     }
     return ::testing::AllOfArray(parts);
 }
@@ -142,18 +140,18 @@ ImageMatcher gameFrame(const Layout& layout) {
 ImageMatcher exitScreen(const Layout& layout) {
     std::vector<ImageMatcher> parts = {
         windowSize(layout.width, layout.height),
-        allPixels("dark blue left of the text", {0, 0, layout.xOf(0.75), layout.height},
-                  kBackground, kTolerance),
+        allPixels("dark blue left of the text", {0, 0, layout.xOf(0.75), layout.height}, BACKGROUND,
+                  TOLERANCE),
         allPixels("dark blue below the waiting line", {0, 0, layout.width, layout.yOf(0.4) - 6},
-                  kBackground, kTolerance),
+                  BACKGROUND, TOLERANCE),
         allPixels("dark blue above the title",
-                  {0, layout.yOf(4.2) + 22, layout.width, layout.height}, kBackground, kTolerance),
+                  {0, layout.yOf(4.2) + 22, layout.width, layout.height}, BACKGROUND, TOLERANCE),
         noPixel("no text between the date line and the authors' heading",
-                {0, layout.yOf(1.6) + 24, layout.width, layout.yOf(2.4) - 8}, colours::kWhite,
-                kTolerance),
+                {0, layout.yOf(1.6) + 24, layout.width, layout.yOf(2.4) - 8}, colours::WHITE,
+                TOLERANCE),
     };
     for (const ScreenLine& line : screen_texts::farewell()) {
-        parts.push_back(inkOf(layout, line, colours::kWhite));
+        parts.push_back(inkOf(layout, line, colours::WHITE));
     }
     return ::testing::AllOfArray(parts);
 }
@@ -169,7 +167,7 @@ ImageMatcher noWinBanner(const Layout& layout) {
 ImageMatcher plainCell(const Layout& layout, int column, int row) {
     const Box cell = layout.boardCell(column, row);
     return allPixels("plain cell " + std::to_string(column) + "," + std::to_string(row),
-                     {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::kPanelText, 2);
+                     {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::PANEL_TEXT, 2);
 }
 
 }  // namespace e2e

@@ -3,37 +3,37 @@
 namespace e2e {
 namespace {
 
-constexpr Font kTimes = Font::TimesRoman24;
-constexpr Font kHelvetica = Font::Helvetica18;
+constexpr Font TIMES = Font::TimesRoman24;
+constexpr Font HELVETICA = Font::Helvetica18;
 
-const std::vector<ScreenLine> kMainMenu = {
-    {kTimes, "Vida do Lumo", 1.4, 4.5},
-    {kHelvetica, "  Escolha : ", 1.0, 4.0},
-    {kHelvetica, "   1    - Jogador X Jogador", 1.0, 3.6},
-    {kHelvetica, "   2    - Jogador X Computador ", 1.0, 3.2},
-    {kHelvetica, "   3    - Computador X Computador ", 1.0, 2.8},
-    {kHelvetica, "   S \t- sair do jogo ", 1.0, 2.2},
-    {kHelvetica, "   N \t- novo jogo ", 1.0, 1.8},
-    {kHelvetica, "   M \t- menu principal", 1.0, 1.4},
-    {kHelvetica, "  Botao esquerdo do rato -  jogar ", 1.0, 1.0},
-    {kHelvetica, "  Botao direito do rato  -  menu auxiliar ", 1.0, 0.6},
+const std::vector<ScreenLine> MAIN_MENU = {
+    {TIMES, "Vida do Lumo", 1.4, 4.5},
+    {HELVETICA, "  Escolha : ", 1.0, 4.0},
+    {HELVETICA, "   1    - Jogador X Jogador", 1.0, 3.6},
+    {HELVETICA, "   2    - Jogador X Computador ", 1.0, 3.2},
+    {HELVETICA, "   3    - Computador X Computador ", 1.0, 2.8},
+    {HELVETICA, "   S \t- sair do jogo ", 1.0, 2.2},
+    {HELVETICA, "   N \t- novo jogo ", 1.0, 1.8},
+    {HELVETICA, "   M \t- menu principal", 1.0, 1.4},
+    {HELVETICA, "  Botao esquerdo do rato -  jogar ", 1.0, 1.0},
+    {HELVETICA, "  Botao direito do rato  -  menu auxiliar ", 1.0, 0.6},
 };
 
-const std::vector<ScreenLine> kFarewell = {
-    {kTimes, "     Projecto - Vida do Lumo", 1.1, 4.2},
-    {kTimes, "course", 1.0, 3.8, false},
-    {kTimes, "year and degree", 1.2, 3.4, false},
-    {kTimes, "department", 0.8, 3.0, false},
-    {kTimes, "place and date", 1.2, 2.4, false},
-    {kTimes, "        Realizado por:           ", 1.3, 1.6},
-    {kTimes, "first author", 0.8, 1.2, false},
-    {kTimes, "second author", 0.9, 0.8, false},
-    {kHelvetica, "Aguarde...esta a encerrar!", 2.0, 0.4},
+const std::vector<ScreenLine> FAREWELL = {
+    {TIMES, "     Projecto - Vida do Lumo", 1.1, 4.2},
+    {TIMES, "course", 1.0, 3.8, false},
+    {TIMES, "year and degree", 1.2, 3.4, false},
+    {TIMES, "department", 0.8, 3.0, false},
+    {TIMES, "place and date", 1.2, 2.4, false},
+    {TIMES, "        Realizado por:           ", 1.3, 1.6},
+    {TIMES, "first author", 0.8, 1.2, false},
+    {TIMES, "second author", 0.9, 0.8, false},
+    {HELVETICA, "Aguarde...esta a encerrar!", 2.0, 0.4},
 };
 
-const std::vector<ScreenLine> kHints = {
-    {kHelvetica, " Clique no botao direito do rato :", 1.2, 0.4},
-    {kHelvetica, " - menu auxiliar - ", 1.7, 0.2},
+const std::vector<ScreenLine> HINTS = {
+    {HELVETICA, " Clique no botao direito do rato :", 1.2, 0.4},
+    {HELVETICA, " - menu auxiliar - ", 1.7, 0.2},
 };
 
 struct PlayerTexts {
@@ -43,11 +43,11 @@ struct PlayerTexts {
 };
 
 // The computers' longer names start further left.
-const PlayerTexts kPlayers[] = {
-    {Player::A, {kTimes, "Jogador A", 2.8, 4.25}, {kTimes, " O jogador   A ", 1.8, 3.5}},
-    {Player::B, {kTimes, "Jogador B", 2.8, 4.25}, {kTimes, " O jogador  B ", 1.8, 3.5}},
-    {Player::PC1, {kTimes, "Jogador PC1", 2.6, 4.25}, {kTimes, "O jogador PC1\t  ", 1.8, 3.5}},
-    {Player::PC2, {kTimes, "Jogador PC2", 2.6, 4.25}, {kTimes, "O jogador PC2 ", 1.8, 3.5}},
+const PlayerTexts PLAYERS[] = {
+    {Player::A, {TIMES, "Jogador A", 2.8, 4.25}, {TIMES, " O jogador   A ", 1.8, 3.5}},
+    {Player::B, {TIMES, "Jogador B", 2.8, 4.25}, {TIMES, " O jogador  B ", 1.8, 3.5}},
+    {Player::PC1, {TIMES, "Jogador PC1", 2.6, 4.25}, {TIMES, "O jogador PC1\t  ", 1.8, 3.5}},
+    {Player::PC2, {TIMES, "Jogador PC2", 2.6, 4.25}, {TIMES, "O jogador PC2 ", 1.8, 3.5}},
 };
 
 struct ModeLine {
@@ -55,19 +55,19 @@ struct ModeLine {
     const char* text;
 };
 
-const ModeLine kModeLines[] = {
+const ModeLine MODE_LINES[] = {
     {GameMode::PlayerVsPlayer, "VIDA : Jogador X Jogador  "},
     {GameMode::PlayerVsComputer, " Jogador X Computador "},
     {GameMode::ComputerVsComputer, " Computador X Computador "},
 };
 
 const PlayerTexts& textsOf(Player player) {
-    for (const PlayerTexts& texts : kPlayers) {
+    for (const PlayerTexts& texts : PLAYERS) {
         if (texts.player == player) {
             return texts;
         }
     }
-    return kPlayers[0];
+    return PLAYERS[0];
 }
 
 }  // namespace
@@ -75,15 +75,15 @@ const PlayerTexts& textsOf(Player player) {
 namespace screen_texts {
 
 const std::vector<ScreenLine>& mainMenu() {
-    return kMainMenu;
+    return MAIN_MENU;
 }
 
 const std::vector<ScreenLine>& farewell() {
-    return kFarewell;
+    return FAREWELL;
 }
 
 ScreenLine title() {
-    return {kTimes, " VIDA DO LUMO ", 1.0, 4.5};
+    return {TIMES, " VIDA DO LUMO ", 1.0, 4.5};
 }
 
 ScreenLine playerName(Player player) {
@@ -91,16 +91,16 @@ ScreenLine playerName(Player player) {
 }
 
 ScreenLine modeLine(GameMode mode) {
-    for (const ModeLine& line : kModeLines) {
+    for (const ModeLine& line : MODE_LINES) {
         if (line.mode == mode) {
-            return {kHelvetica, line.text, 1.3, 0.7};
+            return {HELVETICA, line.text, 1.3, 0.7};
         }
     }
-    return {kHelvetica, "", 1.3, 0.7};
+    return {HELVETICA, "", 1.3, 0.7};
 }
 
 const std::vector<ScreenLine>& hints() {
-    return kHints;
+    return HINTS;
 }
 
 ScreenLine winner(Player player) {
@@ -108,22 +108,22 @@ ScreenLine winner(Player player) {
 }
 
 ScreenLine won() {
-    return {kTimes, "GANHOU O VIDA!!", 1.5, 2.5};
+    return {TIMES, "GANHOU O VIDA!!", 1.5, 2.5};
 }
 
 }  // namespace screen_texts
 
 std::vector<Text> exactTexts() {
-    std::vector<ScreenLine> lines = kMainMenu;
-    lines.insert(lines.end(), kFarewell.begin(), kFarewell.end());
-    lines.insert(lines.end(), kHints.begin(), kHints.end());
+    std::vector<ScreenLine> lines = MAIN_MENU;
+    lines.insert(lines.end(), FAREWELL.begin(), FAREWELL.end());
+    lines.insert(lines.end(), HINTS.begin(), HINTS.end());
     lines.push_back(screen_texts::title());
     lines.push_back(screen_texts::won());
-    for (const PlayerTexts& texts : kPlayers) {
+    for (const PlayerTexts& texts : PLAYERS) {
         lines.push_back(texts.name);
         lines.push_back(texts.winner);
     }
-    for (const ModeLine& line : kModeLines) {
+    for (const ModeLine& line : MODE_LINES) {
         lines.push_back(screen_texts::modeLine(line.mode));
     }
     std::vector<Text> texts;

@@ -41,7 +41,7 @@ void playScenes(const std::filesystem::path& folder) {
 
     game.tapKey(XK_1);
     require(game.waitFor(gameFrame(layout)));
-    require(game.choose(menu::kDesenhos));
+    require(game.choose(menu::DESENHOS));
     // The turn passes when the game draws the mark, so each click waits for it.
     auto play = [&](int column, int row, const char* board) {
         game.clickCell(column, row);
@@ -52,11 +52,11 @@ void playScenes(const std::filesystem::path& folder) {
     play(2, 1, "A../.BA/...");
     save(game, folder, "drawings-mid-game");
 
-    require(game.choose(menu::kImagens));
+    require(game.choose(menu::IMAGENS));
     require(game.waitFor(boardShows(layout, Style::Pictures, pictures, "X../.OX/...")));
     save(game, folder, "pictures-mid-game");
 
-    require(game.choose(menu::kDesenhos));
+    require(game.choose(menu::DESENHOS));
     play(1, 2, "AB./.BA/...");
     play(0, 1, "AB./ABA/...");
     play(2, 2, "ABB/ABA/...");

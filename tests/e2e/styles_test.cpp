@@ -26,7 +26,7 @@ protected:
     ImageMatcher cellPicture(const char* file, int column, int row) const {
         return showsPicture(
             std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
-            layout.boardCell(column, row), *game.pictures().picture(file), kBoardTint, 3);
+            layout.boardCell(column, row), *game.pictures().picture(file), BOARD_TINT, 3);
     }
 
     GameSession game;
@@ -48,26 +48,26 @@ ImageMatcher face(const Layout& layout, int column, int row, Rgb fill) {
     const int r = cell.x1;
     const std::string in = "face in cell " + std::to_string(column) + "," + std::to_string(row);
     return ::testing::AllOf(
-        allPixels(in + ": left eye", {l + 20, b + 60, l + 35, b + 75}, colours::kGreen, 2),
-        allPixels(in + ": right eye", {r - 35, b + 60, r - 20, b + 75}, colours::kGreen, 2),
+        allPixels(in + ": left eye", {l + 20, b + 60, l + 35, b + 75}, colours::GREEN, 2),
+        allPixels(in + ": right eye", {r - 35, b + 60, r - 20, b + 75}, colours::GREEN, 2),
         allPixels(in + ": between the eyes", {l + 36, b + 60, r - 36, b + 75}, fill, 2),
         allPixels(in + ": above the eyes", {l + 15, b + 76, r - 15, b + 85}, fill, 2),
-        allPixels(in + ": mouth", {l + 25, b + 15, r - 25, b + 25}, colours::kMagenta, 2),
-        allPixels(in + ": mouth's left point", {l + 17, b + 19, l + 24, b + 21}, colours::kMagenta,
+        allPixels(in + ": mouth", {l + 25, b + 15, r - 25, b + 25}, colours::MAGENTA, 2),
+        allPixels(in + ": mouth's left point", {l + 17, b + 19, l + 24, b + 21}, colours::MAGENTA,
                   2),
-        allPixels(in + ": mouth's right point", {r - 24, b + 19, r - 17, b + 21}, colours::kMagenta,
+        allPixels(in + ": mouth's right point", {r - 24, b + 19, r - 17, b + 21}, colours::MAGENTA,
                   2),
         allPixels(in + ": below the mouth", {l + 10, b + 4, r - 10, b + 13}, fill, 2),
         allPixels(in + ": between mouth and eyes", {l + 10, b + 27, r - 10, b + 58}, fill, 2));
 }
 
 TEST_F(StylesTest, DrawingsColourTheCellsAndDrawFaces) {
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./B..")));
     EXPECT_TRUE(game.holds(
-        ::testing::AllOf(face(layout, 1, 1, colours::kRed), face(layout, 0, 0, colours::kYellow),
-                         allPixels("empty cell", {302, 302, 398, 398}, colours::kEmptyCell, 2),
-                         allPixels("empty cell", {102, 302, 198, 398}, colours::kEmptyCell, 2))));
+        ::testing::AllOf(face(layout, 1, 1, colours::RED), face(layout, 0, 0, colours::YELLOW),
+                         allPixels("empty cell", {302, 302, 398, 398}, colours::EMPTY_CELL, 2),
+                         allPixels("empty cell", {102, 302, 198, 398}, colours::EMPTY_CELL, 2))));
 }
 
 }  // namespace

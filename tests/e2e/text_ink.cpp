@@ -16,9 +16,9 @@
 namespace e2e {
 namespace {
 
-constexpr int kBand = 32;
-constexpr int kLeft = 10;
-constexpr int kBaseline = 9;
+constexpr int BAND = 32;
+constexpr int LEFT = 10;
+constexpr int BASELINE = 9;
 
 struct Fit {
     int missing = INT_MAX;  // ink pixels without the colour
@@ -107,7 +107,7 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     plan.extraEnv = {"DISPLAY=" + displayName};
     ChildProcess oracle(plan);
     XConnection x(displayName);
-    const int height = static_cast<int>(texts.size()) * kBand;
+    const int height = static_cast<int>(texts.size()) * BAND;
     std::optional<Image> shot;
     // The whole picture comes with one buffer swap: any ink means all of it.
     const bool drawn = pollUntil([&] {
@@ -130,11 +130,11 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     }
     std::vector<Ink> inks(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const int bottom = height - static_cast<int>(i + 1) * kBand;
-        for (int y = bottom; y < bottom + kBand; ++y) {
+        const int bottom = height - static_cast<int>(i + 1) * BAND;
+        for (int y = bottom; y < bottom + BAND; ++y) {
             for (int px = 0; px < shot->width(); ++px) {
                 if (shot->at(px, y).r > 128) {
-                    inks[i].emplace_back(px - kLeft, y - bottom - kBaseline);
+                    inks[i].emplace_back(px - LEFT, y - bottom - BASELINE);
                 }
             }
         }

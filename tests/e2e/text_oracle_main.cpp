@@ -10,19 +10,19 @@
 
 namespace {
 
-constexpr int kBand = 32;
-constexpr int kWidth = 1000;
+constexpr int BAND = 32;
+constexpr int WIDTH = 1000;
 
 std::vector<std::string> lines;
 
 void draw() {
-    const int height = static_cast<int>(lines.size()) * kBand;
+    const int height = static_cast<int>(lines.size()) * BAND;
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glColor3f(1.0f, 1.0f, 1.0f);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         void* font = lines[i][0] == 'T' ? GLUT_BITMAP_TIMES_ROMAN_24 : GLUT_BITMAP_HELVETICA_18;
-        glRasterPos2i(10, height - static_cast<int>(i + 1) * kBand + 9);
+        glRasterPos2i(10, height - static_cast<int>(i + 1) * BAND + 9);
         for (std::size_t c = 1; c < lines[i].size(); ++c) {
             glutBitmapCharacter(font, static_cast<unsigned char>(lines[i][c]));
         }
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     glutInit(&argc, argv);
     lines.assign(argv + 1, argv + argc);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE);
-    glutInitWindowSize(kWidth, static_cast<int>(lines.size()) * kBand);
+    glutInitWindowSize(WIDTH, static_cast<int>(lines.size()) * BAND);
     glutInitWindowPosition(0, 0);
     glutCreateWindow("vida text oracle");
     glutDisplayFunc(draw);

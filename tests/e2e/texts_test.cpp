@@ -47,7 +47,7 @@ TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
                          bottomPanelTexts(layout, game.ink(), GameMode::PlayerVsPlayer))));
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(play(1, 1, ".../.A./..."));
     EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), Player::A)));
     ASSERT_TRUE(play(0, 0, ".../.A./B.."));
@@ -57,11 +57,11 @@ TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
 }
 
 TEST_F(TextsTest, ComputerGamePanels) {
-    ASSERT_TRUE(game.choose(menu::kJogadorXComputador));
+    ASSERT_TRUE(game.choose(menu::JOGADOR_X_COMPUTADOR));
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
                          bottomPanelTexts(layout, game.ink(), GameMode::PlayerVsComputer))));
-    ASSERT_TRUE(game.choose(menu::kComputadorXComputador));
+    ASSERT_TRUE(game.choose(menu::COMPUTADOR_X_COMPUTADOR));
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::PC1),
                          bottomPanelTexts(layout, game.ink(), GameMode::ComputerVsComputer))));
@@ -71,7 +71,7 @@ TEST_F(TextsTest, ComputerGamePanels) {
 TEST_F(TextsTest, BannersNameTheWinner) {
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     // A fills the top row.
     ASSERT_TRUE(twoEachInTheOuterRows());
     game.clickCell(2, 2);

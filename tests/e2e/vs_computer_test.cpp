@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(game.start());
         game.tapKey(XK_2);
         ASSERT_TRUE(game.waitFor(gameFrame(layout)));
-        ASSERT_TRUE(game.choose(menu::kDesenhos));
+        ASSERT_TRUE(game.choose(menu::DESENHOS));
         ASSERT_TRUE(
             game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.../...")));
     }

@@ -10,12 +10,12 @@
 namespace e2e {
 namespace {
 
-constexpr auto kStartLimit = std::chrono::seconds(30);
+constexpr auto START_LIMIT = std::chrono::seconds(30);
 
 // Xvfb writes the display number and a newline to the descriptor once it is ready.
 std::string readDisplayNumber(int fd) {
     std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
+    const auto deadline = std::chrono::steady_clock::now() + START_LIMIT;
     while (number.empty() || number.back() != '\n') {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());

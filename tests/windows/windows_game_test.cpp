@@ -19,16 +19,16 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::seconds;
 
-const Layout kLayout{500, 500};
+const Layout LAYOUT{500, 500};
 // One computer move takes 700 ms of thought and 500 ms of pause.
-constexpr milliseconds kComputerFrame{1200};
+constexpr milliseconds COMPUTER_FRAME{1200};
 
 ImageMatcher board(const GameSession& game, const std::string& expected) {
-    return boardShows(kLayout, Style::Pictures, game.pictures(), expected);
+    return boardShows(LAYOUT, Style::Pictures, game.pictures(), expected);
 }
 
 ImageMatcher drawn(const GameSession& game, const std::string& expected) {
-    return boardShows(kLayout, Style::Drawings, game.pictures(), expected);
+    return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
 }
 
 // The Wine prefix outlives the game session, which ends its process first.
@@ -41,21 +41,21 @@ TEST_F(WindowsGame, OpensOnTheMainMenuWithItsPictureAndTexts) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(
-        game.waitFor(::testing::AllOf(mainMenuScreen(kLayout, game.pictures().picture("E.bmp")),
-                                      mainMenuTexts(kLayout, game.ink()))));
+        game.waitFor(::testing::AllOf(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp")),
+                                      mainMenuTexts(LAYOUT, game.ink()))));
     EXPECT_EQ(game.output(), "");
 }
 
 TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(gameFrame(kLayout), board(game, ".../.../..."),
-                         bottomPanelTexts(kLayout, game.ink(), GameMode::PlayerVsPlayer))));
+        ::testing::AllOf(gameFrame(LAYOUT), board(game, ".../.../..."),
+                         bottomPanelTexts(LAYOUT, game.ink(), GameMode::PlayerVsPlayer))));
     // The drawings style: no board colour is black, so the banner shows clearly.
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
     // A takes the left column while B plays elsewhere.
     for (const auto& [column, row, expected] :
@@ -64,8 +64,8 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
         ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, expected));
     }
     game.clickCell(0, 2);
-    const ImageMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(kLayout),
-                                              bannerTexts(kLayout, game.ink(), Player::A));
+    const ImageMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(LAYOUT),
+                                              bannerTexts(LAYOUT, game.ink(), Player::A));
     ASSERT_TRUE(game.waitFor(won));
 
     // As on Linux, clicks leave the won board as it is: only a key, a menu
@@ -77,19 +77,19 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     ASSERT_TRUE(game.closeMenu());
 
     game.tapKey(XK_n);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(kLayout))));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(LAYOUT))));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
 TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEnd) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
-    ASSERT_TRUE(game.choose(menu::kDesenhos));
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
     const auto started = std::chrono::steady_clock::now();
     game.tapKey(XK_3);
-    ASSERT_TRUE(game.waitFor(gameFrame(kLayout)));
-    ASSERT_TRUE(game.waitFor(boardWhere(kLayout, Style::Drawings, game.pictures(),
+    ASSERT_TRUE(game.waitFor(gameFrame(LAYOUT)));
+    ASSERT_TRUE(game.waitFor(boardWhere(LAYOUT, Style::Drawings, game.pictures(),
                                         "a line or a full board", computersGameOver),
                              seconds(90)));
 
@@ -97,13 +97,13 @@ TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEnd) {
     const int first = countCells(seen, '1');
     const int second = countCells(seen, '2');
     EXPECT_EQ(countCells(seen, '?'), 0) << seen;
-    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * kComputerFrame);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * COMPUTER_FRAME);
     EXPECT_TRUE(first == second || first == second + 1) << seen;
     const char last = first > second ? '1' : '2';
     EXPECT_FALSE(hasLine(seen, last == '1' ? '2' : '1')) << seen;
     EXPECT_TRUE(game.waitFor(hasLine(seen, last)
-                                 ? bannerTexts(kLayout, game.ink(), drawnPlayer(last))
-                                 : noWinBanner(kLayout)))
+                                 ? bannerTexts(LAYOUT, game.ink(), drawnPlayer(last))
+                                 : noWinBanner(LAYOUT)))
         << seen;
 }
 
@@ -111,27 +111,26 @@ TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoes
     GameSession game(GamePictures::fromAssets().without("E.bmp"),
                      wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, std::nullopt)));
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
     // Windows ends a line of text with a carriage return and a line feed.
     EXPECT_EQ(game.output(), " can't open file: E.bmp\r\n");
     game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(kLayout), plainCell(kLayout, 0, 0),
-                                              plainCell(kLayout, 1, 1), plainCell(kLayout, 2, 2))));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
+                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
     game.clickCell(1, 1);
     EXPECT_TRUE(game.waitFor(::testing::AllOf(
-        boardWhere(kLayout, Style::Pictures, game.pictures(), "X in the centre",
+        boardWhere(LAYOUT, Style::Pictures, game.pictures(), "X in the centre",
                    [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
-        plainCell(kLayout, 0, 0))));
+        plainCell(LAYOUT, 0, 0))));
 }
 
 TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(kLayout, game.pictures().picture("E.bmp"))));
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     const auto asked = std::chrono::steady_clock::now();
     game.tapKey(XK_s);
-    ASSERT_TRUE(
-        game.waitFor(::testing::AllOf(exitScreen(kLayout), exitTexts(kLayout, game.ink()))));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(LAYOUT), exitTexts(LAYOUT, game.ink()))));
     const auto status = game.waitForExit(seconds(60));
     ASSERT_TRUE(status) << "still running 60 s after S";
     EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);

@@ -19,9 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::seconds;
 
-const Layout kLayout{500, 500};
-const std::string kPackage = "vida-do-lumo-" VIDA_VERSION "-win64";
-const fs::path kPackagesDir = VIDA_WINDOWS_PACKAGES_DIR;
+const Layout LAYOUT{500, 500};
+const std::string PACKAGE = "vida-do-lumo-" VIDA_VERSION "-win64";
+const fs::path PACKAGES_DIR = VIDA_WINDOWS_PACKAGES_DIR;
 
 // The files under a folder, as paths relative to it.
 std::set<std::string> filesUnder(const fs::path& folder) {
@@ -52,23 +52,23 @@ std::set<std::string> traces(const fs::path& driveC) {
     if (auto started = game.start(); !started) {
         return started;
     }
-    return game.waitFor(mainMenuScreen(kLayout, GamePictures::fromAssets().picture("E.bmp")));
+    return game.waitFor(mainMenuScreen(LAYOUT, GamePictures::fromAssets().picture("E.bmp")));
 }
 
-const std::set<std::string> kGameFiles = {
+const std::set<std::string> GAME_FILES = {
     "E.bmp", "LEIA-ME.txt", "LICENSE.txt",     "LICENSE-freeglut.txt",
     "O.bmp", "X.bmp",       "vida-do-lumo.exe"};
 
 TEST(WindowsZip, UnpackedAnywhereTheProgramFindsItsPictures) {
     TempDir folder;
     LaunchPlan unzip;
-    unzip.argv = {"unzip", "-q", (kPackagesDir / (kPackage + ".zip")).string(), "-d",
+    unzip.argv = {"unzip", "-q", (PACKAGES_DIR / (PACKAGE + ".zip")).string(), "-d",
                   folder.path().string()};
     const auto unzipped = ChildProcess(unzip).waitForExit(seconds(60));
     ASSERT_TRUE(unzipped && unzipped->exited && unzipped->code == 0) << "unzip failed";
-    const fs::path unpacked = folder.path() / kPackage;
-    ASSERT_EQ(filesUnder(folder.path()).size(), kGameFiles.size()) << "one folder, nothing else";
-    ASSERT_EQ(filesUnder(unpacked), kGameFiles);
+    const fs::path unpacked = folder.path() / PACKAGE;
+    ASSERT_EQ(filesUnder(folder.path()).size(), GAME_FILES.size()) << "one folder, nothing else";
+    ASSERT_EQ(filesUnder(unpacked), GAME_FILES);
 
     WinePrefix wine;
     GameSession game(GamePictures{},
@@ -79,11 +79,11 @@ TEST(WindowsZip, UnpackedAnywhereTheProgramFindsItsPictures) {
 TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeavingNothing) {
     WinePrefix wine;
     const auto installed =
-        wine.run({(kPackagesDir / (kPackage + "-setup.exe")).string(), "/S"}, seconds(120));
+        wine.run({(PACKAGES_DIR / (PACKAGE + "-setup.exe")).string(), "/S"}, seconds(120));
     ASSERT_TRUE(installed && installed->exited && installed->code == 0) << "the installer failed";
     // An installer that cannot run may still return 0: judge by the files.
     const fs::path folder = wine.driveC() / "Program Files" / "Vida do Lumo";
-    std::set<std::string> expected = kGameFiles;
+    std::set<std::string> expected = GAME_FILES;
     expected.insert("Uninstall.exe");
     ASSERT_EQ(filesUnder(folder), expected);
     const std::string shortcut =

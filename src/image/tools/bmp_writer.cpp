@@ -5,18 +5,18 @@
 #include "little_endian_output.h"
 
 std::vector<unsigned char> encodeBmp(int32_t cols, int32_t rows, const unsigned char* rgb) {
-    constexpr uint32_t headerBytes = 14 + 40;
+    constexpr uint32_t HEADER_BYTES = 14 + 40;
     const size_t pixelBytes = size_t(cols) * 3;
     const size_t rowBytes = (pixelBytes + 3) / 4 * 4;
     const auto dataBytes = static_cast<uint32_t>(rowBytes * size_t(rows));
 
     std::vector<unsigned char> out;
-    out.reserve(headerBytes + dataBytes);
+    out.reserve(HEADER_BYTES + dataBytes);
     out.push_back('B');
     out.push_back('M');
-    putLittleEndian(out, headerBytes + dataBytes, 4);
+    putLittleEndian(out, HEADER_BYTES + dataBytes, 4);
     putLittleEndian(out, 0, 4);  // reserved
-    putLittleEndian(out, headerBytes, 4);
+    putLittleEndian(out, HEADER_BYTES, 4);
     putLittleEndian(out, 40, 4);
     putLittleEndian(out, static_cast<uint32_t>(cols), 4);
     putLittleEndian(out, static_cast<uint32_t>(rows), 4);
