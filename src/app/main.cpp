@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // The depth buffer is asked for but never used: drawing order alone
     // decides what shows.
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    glutInitWindowSize(windowWidth, windowHeight);
     glutInitWindowPosition(100, 100);
     glutCreateWindow(" <<<<< Vida do lumo >>>>>");
     fitWindowToSystem();

@@ -4,7 +4,7 @@
 
 #include "layout.h"
 
-int viewHeight = WINDOW_HEIGHT;
+int viewHeight = windowHeight;
 
 void onReshape(int width, int height) {
     glViewport(0, 0, width, height);

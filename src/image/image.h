@@ -22,7 +22,7 @@ struct Image {
     bool loadBmp(const char* fileName);
 
     // Defines texture `textureName` from the record; needs a current GL
-    // context. A record that never loaded leaves the name without an image.
+    // context. A record that never loaded leaves the name without a picture.
     void uploadTexture(unsigned textureName);
 };
 

@@ -58,13 +58,13 @@ void forEachBoardCell(Visit visit) {
 
 void drawBoard() {
     if (drawStyle == STYLE_PICTURES) {
-        drawBoardImages();
+        drawBoardPictures();
     } else if (drawStyle == STYLE_DRAWINGS) {
         drawBoardDrawings();
     }
 }
 
-void drawBoardImages() {
+void drawBoardPictures() {
     beginPictures();
     forEachBoardCell([](int x, int y, const CellLook* look) {
         if (look) {

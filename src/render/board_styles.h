@@ -2,5 +2,5 @@
 
 // The nine board cells in the style chosen by drawStyle.
 void drawBoard();
-void drawBoardImages();
+void drawBoardPictures();
 void drawBoardDrawings();

@@ -1,4 +1,4 @@
 #include "layout.h"
 
-int cellWidth = WINDOW_WIDTH / CELLS_PER_SIDE;
-int cellHeight = WINDOW_HEIGHT / CELLS_PER_SIDE;
+int cellWidth = windowWidth / CELLS_PER_SIDE;
+int cellHeight = windowHeight / CELLS_PER_SIDE;

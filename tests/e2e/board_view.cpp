@@ -8,7 +8,7 @@ namespace e2e {
 namespace {
 
 // Most rather than all: the winner banner's letters may cross a glyph.
-bool mostly(const Image& shot, const Box& box, Rgb colour) {
+bool mostly(const Raster& shot, const PixelBox& box, Rgb colour) {
     int matching = 0;
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
@@ -20,10 +20,10 @@ bool mostly(const Image& shot, const Box& box, Rgb colour) {
 
 // Glyph parts sit at fixed pixel offsets from the cell's lower-left corner; the
 // fill is sampled in the top-left corner, which no glyph reaches.
-char readDrawnCell(const Image& shot, const Box& cell) {
+char readDrawnCell(const Raster& shot, const PixelBox& cell) {
     const int l = cell.x0;
     const int b = cell.y0;
-    const Box fill{l + 4, cell.y1 - 12, l + 12, cell.y1 - 4};
+    const PixelBox fill{l + 4, cell.y1 - 12, l + 12, cell.y1 - 4};
     const bool face = mostly(shot, {l + 22, b + 62, l + 33, b + 73}, colours::GREEN) &&
                       mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::MAGENTA);
     const bool computer = mostly(shot, {l + 30, b + 35, l + 70, b + 60}, colours::BLACK) &&
@@ -43,7 +43,7 @@ char readDrawnCell(const Image& shot, const Box& cell) {
 // The grid bars lie 2 pixels into each cell.
 constexpr int BAR_MARGIN = 3;
 
-char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pictures) {
+char readPictureCell(const Raster& shot, const PixelBox& cell, const GamePictures& pictures) {
     const std::array<std::pair<char, const char*>, 3> kinds = {
         {{'.', "E.bmp"}, {'X', "X.bmp"}, {'O', "O.bmp"}}};
     std::vector<std::pair<double, char>> scores;
@@ -59,7 +59,7 @@ char readPictureCell(const Image& shot, const Box& cell, const GamePictures& pic
     return clear ? scores[0].second : '?';
 }
 
-class BoardMatcher : public ::testing::MatcherInterface<const Image&> {
+class BoardMatcher : public ::testing::MatcherInterface<const Raster&> {
 public:
     BoardMatcher(Layout layout, Style style, GamePictures pictures, std::string wanted,
                  std::function<bool(const std::string&)> predicate)
@@ -71,7 +71,7 @@ public:
 
     void DescribeTo(std::ostream* os) const override { *os << "the board reads " << wanted_; }
 
-    bool MatchAndExplain(const Image& shot,
+    bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         const std::string seen = readBoard(shot, layout_, style_, pictures_);
         *listener << "the board reads " << seen;
@@ -88,12 +88,12 @@ private:
 
 }  // namespace
 
-std::string readBoard(const Image& shot, const Layout& layout, Style style,
+std::string readBoard(const Raster& shot, const Layout& layout, Style style,
                       const GamePictures& pictures) {
     std::string board;
     for (int row = 2; row >= 0; --row) {
         for (int column = 0; column < 3; ++column) {
-            const Box cell = layout.boardCell(column, row);
+            const PixelBox cell = layout.boardCell(column, row);
             if (cell.x1 > shot.width() || cell.y1 > shot.height()) {
                 board += '?';
             } else {
@@ -145,15 +145,15 @@ bool computersGameOver(const std::string& board) {
            countCells(board, '1') + countCells(board, '2') == 9;
 }
 
-ImageMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
-                        const std::string& wanted,
-                        std::function<bool(const std::string&)> predicate) {
+RasterMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+                         const std::string& wanted,
+                         std::function<bool(const std::string&)> predicate) {
     return ::testing::MakeMatcher(
         new BoardMatcher(layout, style, pictures, wanted, std::move(predicate)));
 }
 
-ImageMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
-                        const std::string& expected) {
+RasterMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+                         const std::string& expected) {
     return boardWhere(layout, style, pictures, expected,
                       [expected](const std::string& seen) { return seen == expected; });
 }

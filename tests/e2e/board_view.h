@@ -6,7 +6,7 @@
 #include "checks.h"
 #include "game_look.h"
 #include "game_pictures.h"
-#include "image.h"
+#include "raster.h"
 #include "screen_texts.h"
 
 namespace e2e {
@@ -20,7 +20,7 @@ enum class Style { Pictures, Drawings };
 //             (PC1), '2' red computer (PC2);
 //   pictures: '.' E.bmp, 'X' X.bmp, 'O' O.bmp;
 //   '?' for a cell that looks like none of these.
-std::string readBoard(const Image& shot, const Layout& layout, Style style,
+std::string readBoard(const Raster& shot, const Layout& layout, Style style,
                       const GamePictures& pictures);
 
 // The player whose mark the drawings style shows as the character.
@@ -37,10 +37,10 @@ bool hasLine(const std::string& board, char cell);
 bool computersGameOver(const std::string& board);
 
 // The board as read off the screen is the expected one.
-ImageMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
+RasterMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
                         const std::string& expected);
 // The board as read off the screen satisfies the predicate, which `wanted` describes.
-ImageMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
+RasterMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
                         const std::string& wanted,
                         std::function<bool(const std::string&)> predicate);
 

@@ -12,11 +12,12 @@ std::string pixelText(int x, int y, Rgb colour) {
 }
 
 // How many pixels of a box show a colour: all of them, at least some, or none.
-class PixelCount : public ::testing::MatcherInterface<const Image&> {
+class PixelCount : public ::testing::MatcherInterface<const Raster&> {
 public:
     enum class Wanted { All, AtLeast, None };
 
-    PixelCount(std::string name, Box box, Rgb colour, int tolerance, Wanted wanted, int atLeast)
+    PixelCount(std::string name, PixelBox box, Rgb colour, int tolerance, Wanted wanted,
+               int atLeast)
         : name_(std::move(name)),
           box_(box),
           colour_(colour),
@@ -40,7 +41,7 @@ public:
         }
     }
 
-    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+    bool MatchAndExplain(const Raster& image, MatchResultListener* listener) const override {
         if (!fitsIn(image, box_, listener)) {
             return false;
         }
@@ -77,14 +78,14 @@ public:
 
 private:
     std::string name_;
-    Box box_;
+    PixelBox box_;
     Rgb colour_;
     int tolerance_;
     Wanted wanted_;
     int atLeast_;
 };
 
-class WindowSize : public ::testing::MatcherInterface<const Image&> {
+class WindowSize : public ::testing::MatcherInterface<const Raster&> {
 public:
     WindowSize(int width, int height) : width_(width), height_(height) {}
 
@@ -92,7 +93,7 @@ public:
         *os << "window size " << width_ << "x" << height_;
     }
 
-    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+    bool MatchAndExplain(const Raster& image, MatchResultListener* listener) const override {
         *listener << "the window is " << image.width() << "x" << image.height();
         return image.width() == width_ && image.height() == height_;
     }
@@ -102,16 +103,16 @@ private:
     int height_;
 };
 
-class SameAs : public ::testing::MatcherInterface<const Image&> {
+class SameAs : public ::testing::MatcherInterface<const Raster&> {
 public:
-    SameAs(std::string name, Box box, Image reference)
+    SameAs(std::string name, PixelBox box, Raster reference)
         : name_(std::move(name)), box_(box), reference_(std::move(reference)) {}
 
     void DescribeTo(std::ostream* os) const override {
         *os << name_ << ": the pixels of " << describe(box_) << " as before";
     }
 
-    bool MatchAndExplain(const Image& image, MatchResultListener* listener) const override {
+    bool MatchAndExplain(const Raster& image, MatchResultListener* listener) const override {
         if (!fitsIn(image, box_, listener) || !fitsIn(reference_, box_, listener)) {
             return false;
         }
@@ -131,18 +132,18 @@ public:
 
 private:
     std::string name_;
-    Box box_;
-    Image reference_;
+    PixelBox box_;
+    Raster reference_;
 };
 
 }  // namespace
 
-std::string describe(const Box& box) {
+std::string describe(const PixelBox& box) {
     return "x " + std::to_string(box.x0) + ".." + std::to_string(box.x1) + ", y " +
            std::to_string(box.y0) + ".." + std::to_string(box.y1);
 }
 
-bool fitsIn(const Image& image, const Box& box, MatchResultListener* listener) {
+bool fitsIn(const Raster& image, const PixelBox& box, MatchResultListener* listener) {
     if (box.x0 < 0 || box.y0 < 0 || box.x1 > image.width() || box.y1 > image.height() ||
         box.x0 >= box.x1 || box.y0 >= box.y1) {
         *listener << "the region " << describe(box) << " does not fit a " << image.width() << "x"
@@ -152,26 +153,26 @@ bool fitsIn(const Image& image, const Box& box, MatchResultListener* listener) {
     return true;
 }
 
-ImageMatcher allPixels(std::string name, Box box, Rgb colour, int tolerance) {
+RasterMatcher allPixels(std::string name, PixelBox box, Rgb colour, int tolerance) {
     return ::testing::MakeMatcher(
         new PixelCount(std::move(name), box, colour, tolerance, PixelCount::Wanted::All, 0));
 }
 
-ImageMatcher somePixels(std::string name, Box box, Rgb colour, int tolerance, int atLeast) {
+RasterMatcher somePixels(std::string name, PixelBox box, Rgb colour, int tolerance, int atLeast) {
     return ::testing::MakeMatcher(new PixelCount(std::move(name), box, colour, tolerance,
                                                  PixelCount::Wanted::AtLeast, atLeast));
 }
 
-ImageMatcher noPixel(std::string name, Box box, Rgb colour, int tolerance) {
+RasterMatcher noPixel(std::string name, PixelBox box, Rgb colour, int tolerance) {
     return ::testing::MakeMatcher(
         new PixelCount(std::move(name), box, colour, tolerance, PixelCount::Wanted::None, 0));
 }
 
-ImageMatcher windowSize(int width, int height) {
+RasterMatcher windowSize(int width, int height) {
     return ::testing::MakeMatcher(new WindowSize(width, height));
 }
 
-ImageMatcher sameAs(std::string name, Box box, const Image& reference) {
+RasterMatcher sameAs(std::string name, PixelBox box, const Raster& reference) {
     return ::testing::MakeMatcher(new SameAs(std::move(name), box, reference));
 }
 

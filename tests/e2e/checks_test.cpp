@@ -19,8 +19,8 @@ const Rgb RED{255, 0, 0};
 const Rgb GREY{9, 9, 9};
 
 // A 4 x 3 red picture with one grey pixel at (1, 0).
-Image redWithOneGrey() {
-    Image image(4, 3);
+Raster redWithOneGrey() {
+    Raster image(4, 3);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 4; ++x) {
             image.set(x, y, x == 1 && y == 0 ? GREY : RED);
@@ -31,14 +31,14 @@ Image redWithOneGrey() {
 
 struct MatcherCase {
     const char* name;
-    ImageMatcher matcher;
+    RasterMatcher matcher;
     bool holds;
     const char* explanation;  // part of what the report says was seen
 };
 
 std::vector<MatcherCase> matcherCases() {
-    const Image reference = redWithOneGrey();
-    Image changed = reference;
+    const Raster reference = redWithOneGrey();
+    Raster changed = reference;
     changed.set(3, 2, GREY);
     return {
         {"AllPixelsOfAUniformBox", allPixels("top", {0, 1, 4, 3}, RED, 0), true, "0 of 8"},
@@ -62,10 +62,10 @@ std::vector<MatcherCase> matcherCases() {
     };
 }
 
-class ImageMatchers : public ::testing::TestWithParam<MatcherCase> {};
+class RasterMatchers : public ::testing::TestWithParam<MatcherCase> {};
 
-TEST_P(ImageMatchers, JudgeAndExplain) {
-    const Image shot = redWithOneGrey();
+TEST_P(RasterMatchers, JudgeAndExplain) {
+    const Raster shot = redWithOneGrey();
     if (GetParam().holds) {
         EXPECT_THAT(shot, GetParam().matcher);
     } else {
@@ -76,17 +76,17 @@ TEST_P(ImageMatchers, JudgeAndExplain) {
     EXPECT_THAT(seen.str(), HasSubstr(GetParam().explanation));
 }
 
-INSTANTIATE_TEST_SUITE_P(Checks, ImageMatchers, ::testing::ValuesIn(matcherCases()),
+INSTANTIATE_TEST_SUITE_P(Checks, RasterMatchers, ::testing::ValuesIn(matcherCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A screen's report names the failing part among all it expected.
 TEST(ScreenMatchers, NameTheFailingPart) {
     const Layout layout{500, 500};
-    const ImageMatcher screen = gameFrame(layout);
-    const std::string expected = ::testing::DescribeMatcher<const Image&>(screen);
+    const RasterMatcher screen = gameFrame(layout);
+    const std::string expected = ::testing::DescribeMatcher<const Raster&>(screen);
     EXPECT_THAT(expected, HasSubstr("left column dark: every pixel of x 0..98, y 0..500"));
     EXPECT_THAT(expected, HasSubstr("horizontal grid bar 4"));
-    Image black(500, 500);
+    Raster black(500, 500);
     ::testing::StringMatchResultListener seen;
     EXPECT_FALSE(screen.MatchAndExplain(black, &seen));
     EXPECT_THAT(seen.str(), HasSubstr("left column dark: 49000 of 49000 pixels differ"));

@@ -59,7 +59,7 @@ TEST(Computers, PlayByThemselvesToTheEndAndStay) {
 
 // A computer's glyph in its cell: a 50 x 35 screen at fixed offsets from the
 // cell's left and bottom edges, a gap, and a base that is wider at its foot.
-ImageMatcher computerGlyph(const Layout& layout, int column, int row, Rgb fill) {
+RasterMatcher computerGlyph(const Layout& layout, int column, int row, Rgb fill) {
     const int l = layout.boardCell(column, row).x0;
     const int b = layout.boardCell(column, row).y0;
     const std::string in = "cell " + std::to_string(column) + "," + std::to_string(row);
@@ -74,7 +74,7 @@ ImageMatcher computerGlyph(const Layout& layout, int column, int row, Rgb fill) 
 
 // One mark of each computer at least, and in every cell a computer holds, its
 // glyph on its colour.
-class ComputerGlyphs : public ::testing::MatcherInterface<const Image&> {
+class ComputerGlyphs : public ::testing::MatcherInterface<const Raster&> {
 public:
     ComputerGlyphs(Layout layout, GamePictures pictures)
         : layout_(layout), pictures_(std::move(pictures)) {}
@@ -83,7 +83,7 @@ public:
         *os << "one mark of each computer, each glyph in place";
     }
 
-    bool MatchAndExplain(const Image& shot,
+    bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         const std::string board = readBoard(shot, layout_, Style::Drawings, pictures_);
         *listener << "the board reads " << board;

@@ -17,7 +17,7 @@ protected:
         ASSERT_TRUE(game.choose(menu::DESENHOS));
     }
 
-    ImageMatcher mainMenu() const {
+    RasterMatcher mainMenu() const {
         return mainMenuScreen(layout, game.pictures().picture("E.bmp"));
     }
 

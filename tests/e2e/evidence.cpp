@@ -21,7 +21,7 @@ std::string fileSafe(const std::string& text) {
 
 }  // namespace
 
-std::filesystem::path keepEvidence(const Image& shot, const std::string& what) {
+std::filesystem::path keepEvidence(const Raster& shot, const std::string& what) {
     static int counter = 0;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const std::string testName = test == nullptr

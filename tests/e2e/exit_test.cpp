@@ -29,9 +29,9 @@ void PrintTo(const WayOut& way, std::ostream* out) {
     return ::testing::AssertionSuccess();
 }
 
-class ExitTest : public ::testing::TestWithParam<WayOut> {};
+class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
-TEST_P(ExitTest, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
+TEST_P(WaysOut, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
     GameSession game;
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
@@ -56,7 +56,7 @@ TEST_P(ExitTest, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Exit, ExitTest,
+    Exit, WaysOut,
     ::testing::Values(WayOut{"SmallSFromTheMainMenu", false,
                              [](GameSession& game) { return pressing(game, XK_s, false); }},
                       WayOut{"CapitalSDuringAGame", true,

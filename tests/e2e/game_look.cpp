@@ -2,13 +2,13 @@
 
 namespace e2e {
 
-Box Layout::layoutCell(int column, int row) const {
+PixelBox Layout::layoutCell(int column, int row) const {
     const int w = cellWidth();
     const int h = cellHeight();
     return {column * w, row * h, (column + 1) * w, (row + 1) * h};
 }
 
-Box Layout::boardCell(int column, int row) const {
+PixelBox Layout::boardCell(int column, int row) const {
     return layoutCell(column + 1, row + 1);
 }
 

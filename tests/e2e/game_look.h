@@ -36,9 +36,9 @@ struct Layout {
     // double precision, then cut to whole pixels.
     int xOf(double cells) const { return static_cast<int>(cells * cellWidth()); }
     int yOf(double cells) const { return static_cast<int>(cells * cellHeight()); }
-    Box layoutCell(int column, int row) const;
+    PixelBox layoutCell(int column, int row) const;
     // Board cell (0..2, 0..2), column 0 at the left, row 0 at the bottom.
-    Box boardCell(int column, int row) const;
+    PixelBox boardCell(int column, int row) const;
 };
 
 }  // namespace e2e

@@ -14,7 +14,7 @@ namespace {
 // stb_image reads the plain 24-bit files the game takes independently of the
 // game's own reader. It hands rows top first; a picture's row 0 is its bottom
 // row, as the game lays it on a quad.
-std::optional<Image> decode(const Bytes& file) {
+std::optional<Raster> decode(const Bytes& file) {
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -25,7 +25,7 @@ std::optional<Image> decode(const Bytes& file) {
     if (!pixels) {
         return std::nullopt;
     }
-    Image picture(width, height);
+    Raster picture(width, height);
     for (int row = 0; row < height; ++row) {
         for (int x = 0; x < width; ++x) {
             const unsigned char* p = pixels.get() + (std::size_t(height - 1 - row) * width + x) * 3;
@@ -36,7 +36,7 @@ std::optional<Image> decode(const Bytes& file) {
 }
 
 // Red, green, blue, bottom row first: the layout encodeBmp takes.
-std::vector<unsigned char> rgbRows(const Image& picture) {
+std::vector<unsigned char> rgbRows(const Raster& picture) {
     std::vector<unsigned char> rgb;
     for (int row = 0; row < picture.height(); ++row) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -66,13 +66,13 @@ GamePictures& GamePictures::without(const std::string& name) {
     return *this;
 }
 
-GamePictures& GamePictures::with(const std::string& name, const Image& picture) {
+GamePictures& GamePictures::with(const std::string& name, const Raster& picture) {
     return withReadable(name,
                         encodeBmp(picture.width(), picture.height(), rgbRows(picture).data()));
 }
 
 GamePictures& GamePictures::withReadable(const std::string& name, Bytes content) {
-    std::optional<Image> picture = decode(content);
+    std::optional<Raster> picture = decode(content);
     files_[name] = {std::move(content), std::move(picture)};
     return *this;
 }
@@ -90,8 +90,8 @@ void GamePictures::writeTo(const std::filesystem::path& folder) const {
     }
 }
 
-const std::optional<Image>& GamePictures::picture(const std::string& name) const {
-    static const std::optional<Image> none;
+const std::optional<Raster>& GamePictures::picture(const std::string& name) const {
+    static const std::optional<Raster> none;
     const auto found = files_.find(name);
     return found == files_.end() ? none : found->second.picture;
 }

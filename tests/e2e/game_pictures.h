@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
+#include "raster.h"
 
 namespace e2e {
 
@@ -21,18 +21,18 @@ public:
 
     GamePictures& without(const std::string& name);
     // The picture as an uncompressed 24-bit BMP, written by the game's tools.
-    GamePictures& with(const std::string& name, const Image& picture);
+    GamePictures& with(const std::string& name, const Raster& picture);
     // A file the game has to refuse.
     GamePictures& withRefused(const std::string& name, Bytes content);
 
     void writeTo(const std::filesystem::path& folder) const;
     // The picture the game should show for the file, if it can read it.
-    const std::optional<Image>& picture(const std::string& name) const;
+    const std::optional<Raster>& picture(const std::string& name) const;
 
 private:
     struct File {
         Bytes content;
-        std::optional<Image> picture;
+        std::optional<Raster> picture;
     };
 
     GamePictures& withReadable(const std::string& name, Bytes content);

@@ -58,28 +58,28 @@ GameSession::~GameSession() {
     return ::testing::AssertionSuccess();
 }
 
-std::optional<Rect> GameSession::geometry() const {
+std::optional<ScreenRect> GameSession::geometry() const {
     return screenGeometry(x_->display(), window_);
 }
 
 Layout GameSession::layout() const {
-    const std::optional<Rect> g = geometry();
+    const std::optional<ScreenRect> g = geometry();
     return g ? Layout{g->width, g->height} : Layout{0, 0};
 }
 
-std::optional<Image> GameSession::shot() const {
+std::optional<Raster> GameSession::shot() const {
     return captureWindow(x_->display(), window_);
 }
 
 ::testing::AssertionResult GameSession::failure(const std::string& what,
-                                                const ImageMatcher* matcher,
+                                                const RasterMatcher* matcher,
                                                 const std::string& explanation,
-                                                const std::optional<Image>& seen) const {
+                                                const std::optional<Raster>& seen) const {
     std::ostringstream report;
     report << what;
     std::string expected;
     if (matcher != nullptr) {
-        expected = ::testing::DescribeMatcher<const Image&>(*matcher);
+        expected = ::testing::DescribeMatcher<const Raster&>(*matcher);
         report << "\n  expected: " << expected << "\n  seen: " << explanation;
     }
     if (seen) {
@@ -89,8 +89,8 @@ std::optional<Image> GameSession::shot() const {
     return ::testing::AssertionFailure() << report.str();
 }
 
-::testing::AssertionResult GameSession::judge(const ImageMatcher& matcher, const std::string& what,
-                                              const std::optional<Image>& seen) const {
+::testing::AssertionResult GameSession::judge(const RasterMatcher& matcher, const std::string& what,
+                                              const std::optional<Raster>& seen) const {
     ::testing::StringMatchResultListener explanation;
     if (seen && matcher.MatchAndExplain(*seen, &explanation)) {
         return ::testing::AssertionSuccess();
@@ -99,9 +99,9 @@ std::optional<Image> GameSession::shot() const {
                    seen);
 }
 
-::testing::AssertionResult GameSession::waitFor(const ImageMatcher& matcher,
+::testing::AssertionResult GameSession::waitFor(const RasterMatcher& matcher,
                                                 std::chrono::milliseconds limit) {
-    std::optional<Image> seen;
+    std::optional<Raster> seen;
     const bool held = pollUntil(
         [&] {
             seen = shot();
@@ -114,20 +114,20 @@ std::optional<Image> GameSession::shot() const {
     return judge(matcher, "waited " + std::to_string(limit.count() / 1000) + " s in vain", seen);
 }
 
-::testing::AssertionResult GameSession::holds(const ImageMatcher& matcher) const {
+::testing::AssertionResult GameSession::holds(const RasterMatcher& matcher) const {
     return judge(matcher, "does not hold now", shot());
 }
 
-std::optional<Image> GameSession::shotWithMenus() const {
-    const std::optional<Rect> g = geometry();
-    const std::optional<Image> whole = screen();
+std::optional<Raster> GameSession::shotWithMenus() const {
+    const std::optional<ScreenRect> g = geometry();
+    const std::optional<Raster> whole = screen();
     if (!g || !whole) {
         return std::nullopt;
     }
     // Both count y upwards: the window's bottom row lies this far above the
     // screen's.
     const int bottom = whole->height() - (g->y + g->height);
-    Image part(g->width, g->height);
+    Raster part(g->width, g->height);
     for (int y = 0; y < g->height; ++y) {
         for (int x = 0; x < g->width; ++x) {
             if (whole->contains(g->x + x, bottom + y)) {
@@ -138,17 +138,17 @@ std::optional<Image> GameSession::shotWithMenus() const {
     return part;
 }
 
-std::optional<Image> GameSession::screen() const {
+std::optional<Raster> GameSession::screen() const {
     return captureWindow(x_->display(), x_->root());
 }
 
 std::string GameSession::board(Style style) const {
-    const std::optional<Image> seen = shot();
+    const std::optional<Raster> seen = shot();
     return seen ? readBoard(*seen, layout(), style, pictures_) : "no window";
 }
 
 void GameSession::pointAt(int x, int y) {
-    const std::optional<Rect> g = geometry();
+    const std::optional<ScreenRect> g = geometry();
     if (g) {
         input_->moveTo(g->x + x, g->y + g->height - 1 - y);
     }
@@ -160,7 +160,7 @@ void GameSession::click(int x, int y) {
 }
 
 void GameSession::clickCell(int column, int row) {
-    const Box cell = layout().boardCell(column, row);
+    const PixelBox cell = layout().boardCell(column, row);
     click((cell.x0 + cell.x1) / 2, (cell.y0 + cell.y1) / 2);
 }
 
@@ -169,7 +169,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
 }
 
 ::testing::AssertionResult GameSession::openMenu() {
-    const std::optional<Rect> g = geometry();
+    const std::optional<ScreenRect> g = geometry();
     if (!g) {
         return failure("the game window is gone", nullptr, "", std::nullopt);
     }
@@ -180,7 +180,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
 }
 
 ::testing::AssertionResult GameSession::closeMenu() {
-    const std::optional<Rect> g = geometry();
+    const std::optional<ScreenRect> g = geometry();
     if (g) {
         input_->moveTo(g->x + 60, g->y + 20);
         input_->click(1);
@@ -205,7 +205,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     XResizeWindow(x_->display(), window_, width, height);
     x_->sync();
     const bool done = pollUntil([&] {
-        const std::optional<Rect> g = geometry();
+        const std::optional<ScreenRect> g = geometry();
         return g && g->width == width && g->height == height;
     });
     if (!done) {

@@ -66,20 +66,20 @@ public:
     pid_t pid() const { return game_->pid(); }
     // The exact pixels of texts as the game's fonts draw them.
     InkBook& ink() { return *ink_; }
-    std::optional<Rect> geometry() const;
+    std::optional<ScreenRect> geometry() const;
     Layout layout() const;
-    std::optional<Image> shot() const;
+    std::optional<Raster> shot() const;
     // The window's part of the screen, with any menu open over it: a menu is
     // a window of its own, which a shot of the game's window leaves out.
-    std::optional<Image> shotWithMenus() const;
+    std::optional<Raster> shotWithMenus() const;
 
     // Polls the window until the matcher holds; on failure keeps the last
     // screenshot and tells what was expected (the matcher's description) and
     // what was seen (its explanation).
-    ::testing::AssertionResult waitFor(const ImageMatcher& matcher,
+    ::testing::AssertionResult waitFor(const RasterMatcher& matcher,
                                        std::chrono::milliseconds limit = PATIENCE);
     // Judges one fresh screenshot.
-    ::testing::AssertionResult holds(const ImageMatcher& matcher) const;
+    ::testing::AssertionResult holds(const RasterMatcher& matcher) const;
     std::string board(Style style) const;
 
     void click(int x, int y);
@@ -103,14 +103,14 @@ public:
 private:
     // The report of a failure: what went wrong, what a matcher expected and
     // saw, and the screenshot kept as evidence.
-    ::testing::AssertionResult failure(const std::string& what, const ImageMatcher* matcher,
+    ::testing::AssertionResult failure(const std::string& what, const RasterMatcher* matcher,
                                        const std::string& explanation,
-                                       const std::optional<Image>& seen) const;
-    ::testing::AssertionResult judge(const ImageMatcher& matcher, const std::string& what,
-                                     const std::optional<Image>& seen) const;
+                                       const std::optional<Raster>& seen) const;
+    ::testing::AssertionResult judge(const RasterMatcher& matcher, const std::string& what,
+                                     const std::optional<Raster>& seen) const;
     void pointAt(int x, int y);
     // The whole screen, for failures that concern the menus beside the window.
-    std::optional<Image> screen() const;
+    std::optional<Raster> screen() const;
 
     GamePictures pictures_;
     GameCommand command_;

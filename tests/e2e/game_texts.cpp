@@ -5,14 +5,14 @@
 namespace e2e {
 namespace {
 
-ImageMatcher exactly(const Layout& layout, InkBook& ink, const ScreenLine& line, Rgb colour) {
+RasterMatcher exactly(const Layout& layout, InkBook& ink, const ScreenLine& line, Rgb colour) {
     return textAt(line.text, ink(line.font, line.text), layout.xOf(line.x), layout.yOf(line.y),
                   colour);
 }
 
-ImageMatcher exactLines(const Layout& layout, InkBook& ink, const std::vector<ScreenLine>& lines,
-                        Rgb colour) {
-    std::vector<ImageMatcher> parts;
+RasterMatcher exactLines(const Layout& layout, InkBook& ink, const std::vector<ScreenLine>& lines,
+                         Rgb colour) {
+    std::vector<RasterMatcher> parts;
     for (const ScreenLine& line : lines) {
         if (line.exact) {
             parts.push_back(exactly(layout, ink, line, colour));
@@ -23,23 +23,23 @@ ImageMatcher exactLines(const Layout& layout, InkBook& ink, const std::vector<Sc
 
 }  // namespace
 
-ImageMatcher mainMenuTexts(const Layout& layout, InkBook& ink) {
+RasterMatcher mainMenuTexts(const Layout& layout, InkBook& ink) {
     return exactLines(layout, ink, screen_texts::mainMenu(), colours::WHITE);
 }
 
-ImageMatcher topPanelTexts(const Layout& layout, InkBook& ink, Player player) {
+RasterMatcher topPanelTexts(const Layout& layout, InkBook& ink, Player player) {
     return exactLines(layout, ink, {screen_texts::title(), screen_texts::playerName(player)},
                       colours::PANEL_TEXT);
 }
 
-ImageMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode) {
+RasterMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode) {
     std::vector<ScreenLine> lines = {screen_texts::modeLine(mode)};
     lines.insert(lines.end(), screen_texts::hints().begin(), screen_texts::hints().end());
     return exactLines(layout, ink, lines, colours::PANEL_TEXT);
 }
 
-ImageMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner) {
-    std::vector<ImageMatcher> parts;
+RasterMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner) {
+    std::vector<RasterMatcher> parts;
     for (const ScreenLine& line : {screen_texts::winner(winner), screen_texts::won()}) {
         parts.push_back(textOver(line.text, ink(line.font, line.text), layout.xOf(line.x),
                                  layout.yOf(line.y), colours::BLACK));
@@ -47,7 +47,7 @@ ImageMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner) {
     return ::testing::AllOfArray(parts);
 }
 
-ImageMatcher exitTexts(const Layout& layout, InkBook& ink) {
+RasterMatcher exitTexts(const Layout& layout, InkBook& ink) {
     return exactLines(layout, ink, screen_texts::farewell(), colours::WHITE);
 }
 

@@ -9,15 +9,15 @@ namespace e2e {
 
 // The exact texts of each screen, pixel for pixel, at their places for the
 // window's layout.
-ImageMatcher mainMenuTexts(const Layout& layout, InkBook& ink);
+RasterMatcher mainMenuTexts(const Layout& layout, InkBook& ink);
 // The top panel's title and the name of the player who moves, or who moved last.
-ImageMatcher topPanelTexts(const Layout& layout, InkBook& ink, Player player);
+RasterMatcher topPanelTexts(const Layout& layout, InkBook& ink, Player player);
 // The bottom panel's line for the game and the two hints.
-ImageMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode);
+RasterMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode);
 // The two banner lines for the winner. Computer glyphs are black like the
 // banner, so only the letters' pixels count.
-ImageMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner);
+RasterMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner);
 // The farewell screen's fixed lines; the credits are the makers' choice.
-ImageMatcher exitTexts(const Layout& layout, InkBook& ink);
+RasterMatcher exitTexts(const Layout& layout, InkBook& ink);
 
 }  // namespace e2e

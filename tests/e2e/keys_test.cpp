@@ -12,7 +12,7 @@
 namespace e2e {
 namespace {
 
-class KeysTest : public DrawingsFromMainMenu {
+class Keys : public DrawingsFromMainMenu {
 protected:
     ::testing::AssertionResult startTwoPlayerGame() {
         game.tapKey(XK_1);
@@ -33,21 +33,21 @@ void PrintTo(const DigitCase& digit, std::ostream* out) {
     *out << digit.name;
 }
 
-class DigitKeyTest : public KeysTest, public ::testing::WithParamInterface<DigitCase> {};
+class DigitKey : public Keys, public ::testing::WithParamInterface<DigitCase> {};
 
-TEST_P(DigitKeyTest, StartsItsGameFromTheMainMenu) {
+TEST_P(DigitKey, StartsItsGameFromTheMainMenu) {
     game.tapKey(GetParam().key);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DigitKeyTest,
+INSTANTIATE_TEST_SUITE_P(Keys, DigitKey,
                          ::testing::Values(DigitCase{"One", XK_1, playsTwoPlayerGame},
                                            DigitCase{"Two", XK_2, playsAgainstComputer},
                                            DigitCase{"Three", XK_3, playsByItself}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeysTest, DigitsDuringAGameChangeNothing) {
+TEST_F(Keys, DigitsDuringAGameChangeNothing) {
     ASSERT_TRUE(startTwoPlayerGame());
     game.tapKey(XK_1);
     game.tapKey(XK_2);
@@ -60,9 +60,9 @@ TEST_F(KeysTest, DigitsDuringAGameChangeNothing) {
     EXPECT_TRUE(clickAndSee(game, 2, 2, Style::Drawings, "..A/.A./B.."));
 }
 
-class ShiftableKeyTest : public KeysTest, public ::testing::WithParamInterface<bool> {};
+class ShiftableKey : public Keys, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(ShiftableKeyTest, NStartsANewGameInTheSameMode) {
+TEST_P(ShiftableKey, NStartsANewGameInTheSameMode) {
     ASSERT_TRUE(startTwoPlayerGame());
     ASSERT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.A./B.."));
     game.tapKey(XK_n, GetParam());
@@ -71,7 +71,7 @@ TEST_P(ShiftableKeyTest, NStartsANewGameInTheSameMode) {
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
-TEST_P(ShiftableKeyTest, MLeavesTheGameForTheMainMenu) {
+TEST_P(ShiftableKey, MLeavesTheGameForTheMainMenu) {
     ASSERT_TRUE(startTwoPlayerGame());
     game.tapKey(XK_m, GetParam());
     ASSERT_TRUE(game.waitFor(mainMenu()));
@@ -81,10 +81,9 @@ TEST_P(ShiftableKeyTest, MLeavesTheGameForTheMainMenu) {
     EXPECT_TRUE(playsAgainstComputer(game, Style::Drawings));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ShiftableKeyTest, ::testing::Values(false, true),
-                         [](const auto& info) {
-                             return std::string(info.param ? "Capital" : "Small");
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, ShiftableKey, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "Capital" : "Small");
+});
 
 }  // namespace
 }  // namespace e2e

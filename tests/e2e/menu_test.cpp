@@ -12,7 +12,7 @@
 namespace e2e {
 namespace {
 
-class MenuTest : public DrawingsFromMainMenu {
+class Menu : public DrawingsFromMainMenu {
 protected:
     // A two-player game with A in the centre and B bottom left.
     ::testing::AssertionResult gameUnderWay() {
@@ -23,50 +23,50 @@ protected:
         return playsTwoPlayerGame(game, Style::Drawings);
     }
 
-    ImageMatcher emptyBoard() const {
+    RasterMatcher emptyBoard() const {
         return boardShows(layout, Style::Drawings, game.pictures(), ".../.../...");
     }
 };
 
-struct GameEntry {
+struct GameEntryCase {
     MenuChoice choice;
     std::function<::testing::AssertionResult(GameSession&, Style)> provesGame;
 };
 
-void PrintTo(const GameEntry& entry, std::ostream* out) {
+void PrintTo(const GameEntryCase& entry, std::ostream* out) {
     *out << entry.choice.label;
 }
 
-class GameEntryTest : public MenuTest, public ::testing::WithParamInterface<GameEntry> {};
+class GameEntry : public Menu, public ::testing::WithParamInterface<GameEntryCase> {};
 
-TEST_P(GameEntryTest, StartsItsGameFromTheMainMenu) {
+TEST_P(GameEntry, StartsItsGameFromTheMainMenu) {
     ASSERT_TRUE(game.choose(GetParam().choice));
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
 }
 
-TEST_P(GameEntryTest, RestartsInItsGameDuringAnother) {
+TEST_P(GameEntry, RestartsInItsGameDuringAnother) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(GetParam().choice));
     ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(layout), emptyBoard())));
     EXPECT_TRUE(GetParam().provesGame(game, Style::Drawings));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menu, GameEntryTest,
-                         ::testing::Values(GameEntry{menu::JOGADOR_X_JOGADOR, playsTwoPlayerGame},
-                                           GameEntry{menu::JOGADOR_X_COMPUTADOR,
-                                                     playsAgainstComputer},
-                                           GameEntry{menu::COMPUTADOR_X_COMPUTADOR, playsByItself}),
-                         [](const auto& info) { return std::to_string(info.param.choice.subRow); });
+INSTANTIATE_TEST_SUITE_P(
+    Menu, GameEntry,
+    ::testing::Values(GameEntryCase{menu::JOGADOR_X_JOGADOR, playsTwoPlayerGame},
+                      GameEntryCase{menu::JOGADOR_X_COMPUTADOR, playsAgainstComputer},
+                      GameEntryCase{menu::COMPUTADOR_X_COMPUTADOR, playsByItself}),
+    [](const auto& info) { return std::to_string(info.param.choice.subRow); });
 
-TEST_F(MenuTest, NovoJogoStartsTheSameGameAfresh) {
+TEST_F(Menu, NovoJogoStartsTheSameGameAfresh) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(menu::NOVO_JOGO));
     ASSERT_TRUE(game.waitFor(emptyBoard()));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
-TEST_F(MenuTest, MenuPrincipalLeavesTheGame) {
+TEST_F(Menu, MenuPrincipalLeavesTheGame) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(menu::MENU_PRINCIPAL));
     ASSERT_TRUE(game.waitFor(mainMenu()));
@@ -76,7 +76,7 @@ TEST_F(MenuTest, MenuPrincipalLeavesTheGame) {
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
-TEST_F(MenuTest, ImagensAndDesenhosRedrawTheSameGame) {
+TEST_F(Menu, ImagensAndDesenhosRedrawTheSameGame) {
     ASSERT_TRUE(gameUnderWay());
     ASSERT_TRUE(game.choose(menu::IMAGENS));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Pictures, game.pictures(), ".../.X./O..")));

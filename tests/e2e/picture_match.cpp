@@ -18,7 +18,7 @@ int texelIndex(int offset, int quadSize, int pictureSize) {
     return static_cast<int>(std::floor((offset + 0.5) * pictureSize / quadSize));
 }
 
-bool showsTexel(Rgb seen, const Image& picture, int col, int row, Tint tint) {
+bool showsTexel(Rgb seen, const Raster& picture, int col, int row, Tint tint) {
     for (int r = std::max(0, row - 1); r <= std::min(picture.height() - 1, row + 1); ++r) {
         for (int c = std::max(0, col - 1); c <= std::min(picture.width() - 1, col + 1); ++c) {
             if (isNear(seen, tinted(picture.at(c, r), tint), TOLERANCE)) {
@@ -35,7 +35,8 @@ struct Mismatch {
     std::string first;
 };
 
-Mismatch compare(const Image& shot, const Box& quad, const Image& picture, Tint tint, int margin) {
+Mismatch compare(const Raster& shot, const PixelBox& quad, const Raster& picture, Tint tint,
+                 int margin) {
     Mismatch m;
     const int width = quad.x1 - quad.x0;
     const int height = quad.y1 - quad.y0;
@@ -57,13 +58,13 @@ Mismatch compare(const Image& shot, const Box& quad, const Image& picture, Tint 
     return m;
 }
 
-bool fits(const Image& shot, const Box& quad) {
+bool fits(const Raster& shot, const PixelBox& quad) {
     return quad.x0 >= 0 && quad.y0 >= 0 && quad.x1 <= shot.width() && quad.y1 <= shot.height();
 }
 
-class ShowsPicture : public ::testing::MatcherInterface<const Image&> {
+class ShowsPicture : public ::testing::MatcherInterface<const Raster&> {
 public:
-    ShowsPicture(std::string name, Box quad, Image picture, Tint tint, int margin)
+    ShowsPicture(std::string name, PixelBox quad, Raster picture, Tint tint, int margin)
         : name_(std::move(name)),
           quad_(quad),
           picture_(std::move(picture)),
@@ -75,7 +76,7 @@ public:
             << tint_.r << "," << tint_.g << "," << tint_.b << ")";
     }
 
-    bool MatchAndExplain(const Image& shot,
+    bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         if (!fitsIn(shot, quad_, listener)) {
             return false;
@@ -88,15 +89,15 @@ public:
 
 private:
     std::string name_;
-    Box quad_;
-    Image picture_;
+    PixelBox quad_;
+    Raster picture_;
     Tint tint_;
     int margin_;
 };
 
 }  // namespace
 
-double pictureMismatch(const Image& shot, const Box& quad, const Image& picture, Tint tint,
+double pictureMismatch(const Raster& shot, const PixelBox& quad, const Raster& picture, Tint tint,
                        int margin) {
     if (!fits(shot, quad)) {
         return 1.0;
@@ -105,8 +106,8 @@ double pictureMismatch(const Image& shot, const Box& quad, const Image& picture,
     return m.total == 0 ? 1.0 : static_cast<double>(m.count) / m.total;
 }
 
-ImageMatcher showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint,
-                          int margin) {
+RasterMatcher showsPicture(std::string name, const PixelBox& quad, const Raster& picture, Tint tint,
+                           int margin) {
     return ::testing::MakeMatcher(new ShowsPicture(std::move(name), quad, picture, tint, margin));
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "checks.h"
-#include "image.h"
+#include "raster.h"
 
 namespace e2e {
 
@@ -18,10 +18,10 @@ struct Tint {
 // the quad with nearest-texel sampling and multiplied by the tint. A pixel may
 // show a neighbouring texel, since the rasterizer may round a sample either way.
 // A margin of pixels inside the quad's edges is left out, for the grid bars.
-double pictureMismatch(const Image& shot, const Box& quad, const Image& picture, Tint tint,
+double pictureMismatch(const Raster& shot, const PixelBox& quad, const Raster& picture, Tint tint,
                        int margin);
 
-ImageMatcher showsPicture(std::string name, const Box& quad, const Image& picture, Tint tint,
+RasterMatcher showsPicture(std::string name, const PixelBox& quad, const Raster& picture, Tint tint,
                           int margin);
 
 }  // namespace e2e

@@ -16,7 +16,7 @@ using std::chrono::seconds;
 
 const Layout LAYOUT{500, 500};
 
-ImageMatcher pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
+RasterMatcher pictureCell(const GamePictures& pictures, const char* file, int column, int row) {
     return showsPicture(
         std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
         LAYOUT.boardCell(column, row), *pictures.picture(file), BOARD_TINT, 3);
@@ -115,8 +115,8 @@ TEST(Pictures, ARefusalReachesAPipeWhileTheGameRuns) {
 
 // Four coloured quarters tell a picture shown upside down, mirrored or with
 // red and blue swapped from the right one.
-Image quarters() {
-    Image picture(8, 8);
+Raster quarters() {
+    Raster picture(8, 8);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const bool right = x >= 4;

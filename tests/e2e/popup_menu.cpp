@@ -25,7 +25,7 @@ RowSpan rowSpan(int menuHeight, int row, int rows) {
 constexpr Rgb LIT_ROW[] = {{255, 255, 255}, {38, 38, 115}};
 
 bool highlighted(Display* display, Window menu, int row, int rows) {
-    const std::optional<Image> shot = captureWindow(display, menu);
+    const std::optional<Raster> shot = captureWindow(display, menu);
     if (!shot) {
         return false;
     }
@@ -82,7 +82,7 @@ std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {
     const int neighbour = row + 1 < rows ? row + 1 : row - 1;
     int attempt = 0;
     const bool lit = pollUntil([&] {
-        const std::optional<Rect> where = screenGeometry(x_.display(), menuWindow);
+        const std::optional<ScreenRect> where = screenGeometry(x_.display(), menuWindow);
         if (!where) {
             return false;
         }

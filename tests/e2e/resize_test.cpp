@@ -9,7 +9,7 @@
 namespace e2e {
 namespace {
 
-class ResizeTest : public ::testing::Test {
+class Resize : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
@@ -18,14 +18,14 @@ protected:
         ASSERT_TRUE(game.choose(menu::DESENHOS));
     }
 
-    ImageMatcher board(const Layout& layout, const std::string& expected) const {
+    RasterMatcher board(const Layout& layout, const std::string& expected) const {
         return boardShows(layout, Style::Drawings, game.pictures(), expected);
     }
 
     GameSession game;
 };
 
-TEST_F(ResizeTest, EverythingRescalesButTheGlyphs) {
+TEST_F(Resize, EverythingRescalesButTheGlyphs) {
     ASSERT_TRUE(clickAndSee(game, 0, 0, Style::Drawings, ".../.../A.."));
     ASSERT_TRUE(game.resize(800, 600));
     const Layout layout{800, 600};  // cells of 160 x 120
@@ -46,7 +46,7 @@ TEST_F(ResizeTest, EverythingRescalesButTheGlyphs) {
     EXPECT_TRUE(game.waitFor(board(layout, "B../.../A.A")));
 }
 
-TEST_F(ResizeTest, AClickNearAnEdgeMarksTheCellDrawnUnderThePointer) {
+TEST_F(Resize, AClickNearAnEdgeMarksTheCellDrawnUnderThePointer) {
     // 503 pixels high: cells stay 100 high, drawn from the bottom, and the
     // three spare rows lie at the top. The clicks below land within three
     // pixels of an edge, where bands counted from the top would pick the

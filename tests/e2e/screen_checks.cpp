@@ -16,22 +16,22 @@ using colours::TOLERANCE;
 
 // Letters stand on the baseline and reach about 13 pixels above it in the
 // smaller font, 17 in the larger one.
-ImageMatcher inkOf(const Layout& layout, const std::string& name, const ScreenLine& line,
-                   Rgb colour) {
+RasterMatcher inkOf(const Layout& layout, const std::string& name, const ScreenLine& line,
+                    Rgb colour) {
     const int x = layout.xOf(line.x);
     const int y = layout.yOf(line.y);
-    const Box band{x, y, std::min(layout.width, x + 200), std::min(layout.height, y + 16)};
+    const PixelBox band{x, y, std::min(layout.width, x + 200), std::min(layout.height, y + 16)};
     return somePixels("text \"" + name + "\"", band, colour, TOLERANCE, 20);
 }
 
-ImageMatcher inkOf(const Layout& layout, const ScreenLine& line, Rgb colour) {
+RasterMatcher inkOf(const Layout& layout, const ScreenLine& line, Rgb colour) {
     return inkOf(layout, line.text, line, colour);
 }
 
-ImageMatcher pictureSquare(const Layout& layout, const std::optional<Image>& picture) {
+RasterMatcher pictureSquare(const Layout& layout, const std::optional<Raster>& picture) {
     const int x = layout.xOf(3.5);
     const int y = layout.yOf(3.5);
-    const Box square{x, y, x + layout.cellWidth(), y + layout.cellHeight()};
+    const PixelBox square{x, y, x + layout.cellWidth(), y + layout.cellHeight()};
     if (picture) {
         return showsPicture("main-menu picture", square, *picture, Tint{}, 0);
     }
@@ -40,7 +40,7 @@ ImageMatcher pictureSquare(const Layout& layout, const std::optional<Image>& pic
 
 // Counts black pixels of two bands, skipping the columns of each board cell
 // where a computer glyph's screen may stand.
-class BannerInk : public ::testing::MatcherInterface<const Image&> {
+class BannerInk : public ::testing::MatcherInterface<const Raster&> {
 public:
     BannerInk(const Layout& layout, bool wanted) : layout_(layout), wanted_(wanted) {
         bands_ = {
@@ -56,11 +56,11 @@ public:
             << " (outside the computer glyphs' columns)";
     }
 
-    bool MatchAndExplain(const Image& shot,
+    bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         const int w = layout_.cellWidth();
         std::vector<int> counts;
-        for (const Box& band : bands_) {
+        for (const PixelBox& band : bands_) {
             int black = 0;
             for (int y = band.y0; y < std::min(band.y1, shot.height()); ++y) {
                 for (int x = band.x0; x < std::min(band.x1, shot.width()); ++x) {
@@ -78,13 +78,13 @@ public:
 private:
     Layout layout_;
     bool wanted_;
-    std::vector<Box> bands_;
+    std::vector<PixelBox> bands_;
 };
 
 }  // namespace
 
-ImageMatcher mainMenuScreen(const Layout& layout, const std::optional<Image>& emptyCellPicture) {
-    std::vector<ImageMatcher> parts = {
+RasterMatcher mainMenuScreen(const Layout& layout, const std::optional<Raster>& emptyCellPicture) {
+    std::vector<RasterMatcher> parts = {
         windowSize(layout.width, layout.height),
         allPixels("dark blue left of the text", {0, 0, layout.cellWidth() - 2, layout.height},
                   BACKGROUND, TOLERANCE),
@@ -101,10 +101,10 @@ ImageMatcher mainMenuScreen(const Layout& layout, const std::optional<Image>& em
     return ::testing::AllOfArray(parts);
 }
 
-ImageMatcher gameFrame(const Layout& layout) {
+RasterMatcher gameFrame(const Layout& layout) {
     const int w = layout.cellWidth();
     const int h = layout.cellHeight();
-    std::vector<ImageMatcher> parts = {
+    std::vector<RasterMatcher> parts = {
         windowSize(layout.width, layout.height),
         allPixels("left column dark", {0, 0, w - 2, layout.height}, BACKGROUND, TOLERANCE),
         allPixels("right column dark", {4 * w + 2, 0, layout.width, layout.height}, BACKGROUND,
@@ -137,8 +137,8 @@ ImageMatcher gameFrame(const Layout& layout) {
     return ::testing::AllOfArray(parts);
 }
 
-ImageMatcher exitScreen(const Layout& layout) {
-    std::vector<ImageMatcher> parts = {
+RasterMatcher exitScreen(const Layout& layout) {
+    std::vector<RasterMatcher> parts = {
         windowSize(layout.width, layout.height),
         allPixels("dark blue left of the text", {0, 0, layout.xOf(0.75), layout.height}, BACKGROUND,
                   TOLERANCE),
@@ -156,16 +156,16 @@ ImageMatcher exitScreen(const Layout& layout) {
     return ::testing::AllOfArray(parts);
 }
 
-ImageMatcher winBanner(const Layout& layout) {
+RasterMatcher winBanner(const Layout& layout) {
     return ::testing::MakeMatcher(new BannerInk(layout, true));
 }
 
-ImageMatcher noWinBanner(const Layout& layout) {
+RasterMatcher noWinBanner(const Layout& layout) {
     return ::testing::MakeMatcher(new BannerInk(layout, false));
 }
 
-ImageMatcher plainCell(const Layout& layout, int column, int row) {
-    const Box cell = layout.boardCell(column, row);
+RasterMatcher plainCell(const Layout& layout, int column, int row) {
+    const PixelBox cell = layout.boardCell(column, row);
     return allPixels("plain cell " + std::to_string(column) + "," + std::to_string(row),
                      {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::PANEL_TEXT, 2);
 }

@@ -4,27 +4,27 @@
 
 #include "checks.h"
 #include "game_look.h"
-#include "image.h"
+#include "raster.h"
 
 namespace e2e {
 
 // The main menu: white lines of text on dark blue and the empty-cell picture in
 // layout cell (3.5, 3.5); without a readable picture, a plain white square.
-ImageMatcher mainMenuScreen(const Layout& layout, const std::optional<Image>& emptyCellPicture);
+RasterMatcher mainMenuScreen(const Layout& layout, const std::optional<Raster>& emptyCellPicture);
 
 // What every game frame shows around the board: the panels above and below it
 // with their bars and texts, the side columns left dark, and the grid bars.
-ImageMatcher gameFrame(const Layout& layout);
+RasterMatcher gameFrame(const Layout& layout);
 
 // The farewell screen: white credits on dark blue and the waiting line.
-ImageMatcher exitScreen(const Layout& layout);
+RasterMatcher exitScreen(const Layout& layout);
 
 // Black banner text over the board's top and middle rows. Computer glyphs are
 // black too, so the parts of each cell they may cover are not counted.
-ImageMatcher winBanner(const Layout& layout);
-ImageMatcher noWinBanner(const Layout& layout);
+RasterMatcher winBanner(const Layout& layout);
+RasterMatcher noWinBanner(const Layout& layout);
 
 // A board cell whose picture could not be read: a plain quad in the tint colour.
-ImageMatcher plainCell(const Layout& layout, int column, int row);
+RasterMatcher plainCell(const Layout& layout, int column, int row);
 
 }  // namespace e2e

@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 // A two-player game with A in the centre and B bottom left, shown in each style.
-class StylesTest : public ::testing::Test {
+class Styles : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* file : {"E.bmp", "X.bmp", "O.bmp"}) {
@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(playsTwoPlayerGame(game, Style::Pictures));
     }
 
-    ImageMatcher cellPicture(const char* file, int column, int row) const {
+    RasterMatcher cellPicture(const char* file, int column, int row) const {
         return showsPicture(
             std::string(file) + " in cell " + std::to_string(column) + "," + std::to_string(row),
             layout.boardCell(column, row), *game.pictures().picture(file), BOARD_TINT, 3);
@@ -33,7 +33,7 @@ protected:
     const Layout layout{500, 500};
 };
 
-TEST_F(StylesTest, PicturesAreTintedByThePanelTextColour) {
+TEST_F(Styles, PicturesAreTintedByThePanelTextColour) {
     EXPECT_TRUE(
         game.holds(::testing::AllOf(cellPicture("X.bmp", 1, 1), cellPicture("O.bmp", 0, 0),
                                     cellPicture("E.bmp", 2, 2), cellPicture("E.bmp", 0, 2))));
@@ -41,8 +41,8 @@ TEST_F(StylesTest, PicturesAreTintedByThePanelTextColour) {
 
 // Face glyph in a 100 x 100 cell: 15-pixel green eyes 60..75 above the bottom
 // edge, 20..35 from the left and right edges, over a magenta mouth 15..25 up.
-ImageMatcher face(const Layout& layout, int column, int row, Rgb fill) {
-    const Box cell = layout.boardCell(column, row);
+RasterMatcher face(const Layout& layout, int column, int row, Rgb fill) {
+    const PixelBox cell = layout.boardCell(column, row);
     const int l = cell.x0;
     const int b = cell.y0;
     const int r = cell.x1;
@@ -61,7 +61,7 @@ ImageMatcher face(const Layout& layout, int column, int row, Rgb fill) {
         allPixels(in + ": between mouth and eyes", {l + 10, b + 27, r - 10, b + 58}, fill, 2));
 }
 
-TEST_F(StylesTest, DrawingsColourTheCellsAndDrawFaces) {
+TEST_F(Styles, DrawingsColourTheCellsAndDrawFaces) {
     ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.A./B..")));
     EXPECT_TRUE(game.holds(

@@ -27,7 +27,7 @@ struct Fit {
     int dy = 0;
 };
 
-Fit fitAt(const Image& shot, const Ink& ink, int x, int y, Rgb colour) {
+Fit fitAt(const Raster& shot, const Ink& ink, int x, int y, Rgb colour) {
     Fit fit{0, 0, 0, 0};
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
     for (const auto& [dx, dy] : ink) {
@@ -49,7 +49,7 @@ Fit fitAt(const Image& shot, const Ink& ink, int x, int y, Rgb colour) {
     return fit;
 }
 
-class TextMatcher : public ::testing::MatcherInterface<const Image&> {
+class TextMatcher : public ::testing::MatcherInterface<const Raster&> {
 public:
     TextMatcher(std::string name, Ink ink, int x, int y, Rgb colour, bool exclusive)
         : name_(std::move(name)),
@@ -65,7 +65,7 @@ public:
             << (exclusive_ ? ", nothing else of that colour" : "");
     }
 
-    bool MatchAndExplain(const Image& shot,
+    bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         const auto score = [&](const Fit& f) { return f.missing + (exclusive_ ? f.extra : 0); };
         Fit best;
@@ -108,7 +108,7 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     ChildProcess oracle(plan);
     XConnection x(displayName);
     const int height = static_cast<int>(texts.size()) * BAND;
-    std::optional<Image> shot;
+    std::optional<Raster> shot;
     // The whole picture comes with one buffer swap: any ink means all of it.
     const bool drawn = pollUntil([&] {
         const auto window = findTopLevelByName(x.display(), "vida text oracle");
@@ -142,11 +142,11 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     return inks;
 }
 
-ImageMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+RasterMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
     return ::testing::MakeMatcher(new TextMatcher(name, ink, x, y, colour, true));
 }
 
-ImageMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
+RasterMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour) {
     return ::testing::MakeMatcher(new TextMatcher(name, ink, x, y, colour, false));
 }
 

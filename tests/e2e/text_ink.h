@@ -27,8 +27,8 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
 // The text drawn with its baseline starting at (x, y) in the colour: every pixel
 // of its ink shows the colour, and no other pixel of its box does. The start
 // may be off by a pixel either way, as fractional positions round.
-ImageMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour);
+RasterMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour);
 // The same, for text laid over other things of its colour: only the ink counts.
-ImageMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour);
+RasterMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour);
 
 }  // namespace e2e

@@ -14,7 +14,7 @@ namespace {
 
 // Every text is compared pixel for pixel with the same words drawn in the
 // same GLUT font, at its place in the window.
-class TextsTest : public ::testing::Test {
+class Texts : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(game.start()); }
 
@@ -38,11 +38,11 @@ protected:
     const Layout layout{500, 500};
 };
 
-TEST_F(TextsTest, MainMenuLines) {
+TEST_F(Texts, MainMenuLines) {
     EXPECT_TRUE(game.waitFor(mainMenuTexts(layout, game.ink())));
 }
 
-TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
+TEST_F(Texts, TwoPlayerPanelsNameWhoMovedLast) {
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
@@ -56,7 +56,7 @@ TEST_F(TextsTest, TwoPlayerPanelsNameWhoMovedLast) {
     EXPECT_TRUE(game.holds(topPanelTexts(layout, game.ink(), Player::A)));
 }
 
-TEST_F(TextsTest, ComputerGamePanels) {
+TEST_F(Texts, ComputerGamePanels) {
     ASSERT_TRUE(game.choose(menu::JOGADOR_X_COMPUTADOR));
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(topPanelTexts(layout, game.ink(), Player::A),
@@ -68,7 +68,7 @@ TEST_F(TextsTest, ComputerGamePanels) {
     EXPECT_TRUE(game.waitFor(topPanelTexts(layout, game.ink(), Player::PC2)));
 }
 
-TEST_F(TextsTest, BannersNameTheWinner) {
+TEST_F(Texts, BannersNameTheWinner) {
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     ASSERT_TRUE(game.choose(menu::DESENHOS));

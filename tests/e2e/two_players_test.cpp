@@ -12,7 +12,7 @@ namespace e2e {
 namespace {
 
 // Drawings style: no board colour is black, so the banner shows clearly.
-class TwoPlayersTest : public ::testing::Test {
+class TwoPlayers : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(game.waitFor(board(".../.../...")));
     }
 
-    ImageMatcher board(const std::string& expected) const {
+    RasterMatcher board(const std::string& expected) const {
         return boardShows(layout, Style::Drawings, game.pictures(), expected);
     }
 
@@ -47,14 +47,14 @@ protected:
     const Layout layout{500, 500};
 };
 
-TEST_F(TwoPlayersTest, AWinShowsTheBannerAndNStartsAgain) {
+TEST_F(TwoPlayers, AWinShowsTheBannerAndNStartsAgain) {
     ASSERT_TRUE(playToAWin());
     game.tapKey(XK_n);
     ASSERT_TRUE(game.waitFor(::testing::AllOf(board(".../.../..."), noWinBanner(layout))));
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
-TEST_F(TwoPlayersTest, AfterAWinClicksPlaceNothing) {
+TEST_F(TwoPlayers, AfterAWinClicksPlaceNothing) {
     ASSERT_TRUE(playToAWin());
     game.clickCell(2, 0);
     game.clickCell(1, 2);
@@ -64,7 +64,7 @@ TEST_F(TwoPlayersTest, AfterAWinClicksPlaceNothing) {
     EXPECT_TRUE(game.holds(::testing::AllOf(board("A.B/AB./A.."), winBanner(layout))));
 }
 
-TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
+TEST_F(TwoPlayers, AFullBoardWithoutALineStays) {
     // A B A / A B B / B A A: nine marks, no line.
     for (const auto& [column, row, expected] :
          {std::tuple{0, 2, "A../.../..."}, std::tuple{1, 2, "AB./.../..."},
@@ -81,7 +81,7 @@ TEST_F(TwoPlayersTest, AFullBoardWithoutALineStays) {
     EXPECT_TRUE(game.waitFor(::testing::AllOf(board("ABA/ABB/BAA"), noWinBanner(layout))));
 }
 
-TEST_F(TwoPlayersTest, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {
+TEST_F(TwoPlayers, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {
     // Sent back to back, the clicks may all reach the game before its next
     // frame; the turn passes only in a frame, so any click that comes before
     // it must be ignored rather than count for the same player again.
@@ -97,19 +97,19 @@ TEST_F(TwoPlayersTest, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {
         << "A and B take turns from A, but the board shows " << seen;
 }
 
-struct MissedClick {
+struct MissedClickCase {
     const char* name;
     int x;  // window pixels, GL coordinates
     int y;
 };
 
-void PrintTo(const MissedClick& click, std::ostream* out) {
+void PrintTo(const MissedClickCase& click, std::ostream* out) {
     *out << click.name;
 }
 
-class MissedClickTest : public TwoPlayersTest, public ::testing::WithParamInterface<MissedClick> {};
+class MissedClick : public TwoPlayers, public ::testing::WithParamInterface<MissedClickCase> {};
 
-TEST_P(MissedClickTest, PlacesNothing) {
+TEST_P(MissedClick, PlacesNothing) {
     ASSERT_TRUE(play(1, 1, ".../.A./..."));
     game.click(GetParam().x, GetParam().y);
     // Were the click taken, B's mark would be somewhere and A would now move.
@@ -119,13 +119,15 @@ TEST_P(MissedClickTest, PlacesNothing) {
 // A cell is hit only strictly inside its edges: the pointer's x on a multiple of
 // the cell width, or its height above the bottom on a multiple of the cell
 // height, lies on an edge (a GL pixel row y is y + 1 above the bottom edge).
-INSTANTIATE_TEST_SUITE_P(
-    TwoPlayers, MissedClickTest,
-    ::testing::Values(MissedClick{"TakenCell", 250, 250}, MissedClick{"LeftColumn", 50, 250},
-                      MissedClick{"RightColumn", 450, 150}, MissedClick{"TopPanel", 250, 450},
-                      MissedClick{"BottomPanel", 150, 50}, MissedClick{"VerticalEdge", 300, 350},
-                      MissedClick{"HorizontalEdge", 150, 199}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwoPlayers, MissedClick,
+                         ::testing::Values(MissedClickCase{"TakenCell", 250, 250},
+                                           MissedClickCase{"LeftColumn", 50, 250},
+                                           MissedClickCase{"RightColumn", 450, 150},
+                                           MissedClickCase{"TopPanel", 250, 450},
+                                           MissedClickCase{"BottomPanel", 150, 50},
+                                           MissedClickCase{"VerticalEdge", 300, 350},
+                                           MissedClickCase{"HorizontalEdge", 150, 199}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -17,7 +17,7 @@ namespace {
 using std::chrono::milliseconds;
 
 // Drawings style, where the person's marks read 'A' and the computer's '1'.
-class VsComputerTest : public ::testing::Test {
+class VsComputer : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.start());
@@ -66,7 +66,7 @@ std::optional<std::pair<int, int>> firstEmptyCell(const std::string& board) {
     return std::nullopt;
 }
 
-TEST_F(VsComputerTest, TheComputerAnswersEveryMoveWithOneMarkAfterItsPause) {
+TEST_F(VsComputer, TheComputerAnswersEveryMoveWithOneMarkAfterItsPause) {
     std::string board = ".../.../...";
     while (!hasLine(board, 'A') && !hasLine(board, '1') && countCells(board, '.') > 1) {
         const auto [column, row] = *firstEmptyCell(board);
@@ -101,7 +101,7 @@ std::optional<Threat> threatFromCorner(const std::string& board) {
     return std::nullopt;
 }
 
-TEST_F(VsComputerTest, TheComputerBlocksTheOpenLine) {
+TEST_F(VsComputer, TheComputerBlocksTheOpenLine) {
     std::string board;
     ASSERT_TRUE(moveAndAwaitAnswer(0, 0, ".../.../...", board));
     // The computer's one mark leaves at least two of the corner's three lines open.

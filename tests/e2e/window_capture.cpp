@@ -18,7 +18,7 @@ int channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-std::optional<Image> captureWindow(Display* display, Window window) {
+std::optional<Raster> captureWindow(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0 ||
         attributes.map_state != IsViewable) {
@@ -29,7 +29,7 @@ std::optional<Image> captureWindow(Display* display, Window window) {
     if (shot == nullptr) {
         return std::nullopt;
     }
-    Image image(shot->width, shot->height);
+    Raster image(shot->width, shot->height);
     for (int row = 0; row < shot->height; ++row) {
         for (int x = 0; x < shot->width; ++x) {
             const unsigned long pixel = XGetPixel(shot, x, row);

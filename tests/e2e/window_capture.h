@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "image.h"
+#include "raster.h"
 
 namespace e2e {
 
 // The window's pixels as they are on the screen now; nothing if it is gone.
-std::optional<Image> captureWindow(Display* display, Window window);
+std::optional<Raster> captureWindow(Display* display, Window window);
 
 }  // namespace e2e

@@ -51,7 +51,7 @@ std::vector<Window> viewablePopups(Display* display) {
     return popups;
 }
 
-std::optional<Rect> screenGeometry(Display* display, Window window) {
+std::optional<ScreenRect> screenGeometry(Display* display, Window window) {
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, window, &attributes) == 0) {
         return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<Rect> screenGeometry(Display* display, Window window) {
     if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child)) {
         return std::nullopt;
     }
-    return Rect{x, y, attributes.width, attributes.height};
+    return ScreenRect{x, y, attributes.width, attributes.height};
 }
 
 }  // namespace e2e

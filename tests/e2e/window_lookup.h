@@ -8,7 +8,7 @@
 
 namespace e2e {
 
-struct Rect {
+struct ScreenRect {
     int x = 0;  // from the left of the screen
     int y = 0;  // from the top of the screen
     int width = 0;
@@ -25,6 +25,6 @@ std::optional<Window> findTopLevelByName(Display* display, const std::string& na
 std::vector<Window> viewablePopups(Display* display);
 
 // Position on the screen and size, if the window still exists.
-std::optional<Rect> screenGeometry(Display* display, Window window);
+std::optional<ScreenRect> screenGeometry(Display* display, Window window);
 
 }  // namespace e2e

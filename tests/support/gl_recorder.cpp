@@ -47,7 +47,7 @@ int countGlCalls(const std::string& name) {
 
 std::vector<DrawnPolygon> drawnPolygons() {
     std::vector<DrawnPolygon> polygons;
-    Rgb colour{1, 1, 1};
+    GlColour colour{1, 1, 1};
     bool textured = false;
     unsigned texture = 0;
     int envMode = GL_MODULATE;
@@ -83,7 +83,7 @@ std::vector<DrawnPolygon> drawnPolygons() {
 
 std::vector<DrawnText> drawnTexts() {
     std::vector<DrawnText> texts;
-    Rgb colour{1, 1, 1};
+    GlColour colour{1, 1, 1};
     for (const GlCall& call : calls) {
         if (call.name == "glColor3f") {
             colour = {call.args[0], call.args[1], call.args[2]};

@@ -28,18 +28,18 @@ struct Point {
     bool operator==(const Point& other) const { return x == other.x && y == other.y; }
 };
 
-struct Rgb {
+struct GlColour {
     double r;
     double g;
     double b;
-    bool operator==(const Rgb& other) const { return r == other.r && g == other.g && b == other.b; }
+    bool operator==(const GlColour& other) const { return r == other.r && g == other.g && b == other.b; }
 };
 
 // One glBegin(GL_POLYGON) .. glEnd, with the state it was drawn in.
 struct DrawnPolygon {
     std::vector<Point> vertices;
     std::vector<Point> texCoords;  // one per vertex when texture coordinates were given
-    Rgb colour;
+    GlColour colour;
     bool textured;     // GL_TEXTURE_2D enabled
     unsigned texture;  // bound texture name
     int envMode;       // texture environment mode in force
@@ -50,7 +50,7 @@ struct DrawnText {
     Point at;
     const void* font;
     std::string text;
-    Rgb colour;  // current when the raster position was set
+    GlColour colour;  // current when the raster position was set
 };
 
 std::vector<DrawnPolygon> drawnPolygons();

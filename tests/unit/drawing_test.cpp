@@ -40,7 +40,7 @@ TEST_F(Drawing, TextSendsEveryByteFromItsRasterPosition) {
 
 struct GridCase {
     int width, height;
-    std::vector<Box> bars;  // vertical then horizontal, for k = 1..4
+    std::vector<Bounds> bars;  // vertical then horizontal, for k = 1..4
 };
 
 TEST_F(Drawing, GridBarsFrameAndDivideTheBoard) {
@@ -73,8 +73,8 @@ TEST_F(Drawing, GridBarsFrameAndDivideTheBoard) {
         const auto polygons = drawnPolygons();
         EXPECT_EQ(polygons.size(), 8u);
         for (std::size_t i = 0; i < std::min(polygons.size(), c.bars.size()); ++i) {
-            EXPECT_EQ(boxOf(polygons[i]), c.bars[i]) << "bar " << i;
-            EXPECT_EQ(polygons[i].colour, (Rgb{0.0, 0.0, 0.5})) << "bar " << i;
+            EXPECT_EQ(boundsOf(polygons[i]), c.bars[i]) << "bar " << i;
+            EXPECT_EQ(polygons[i].colour, (GlColour{0.0, 0.0, 0.5})) << "bar " << i;
         }
         EXPECT_EQ(glCallNames().back(), "glFlush");
         EXPECT_EQ(countGlCalls("glFlush"), 1);
@@ -104,7 +104,7 @@ TEST_F(Drawing, PicturesStyleBindsEachCellsPictureAndStretchesItOverTheCell) {
         EXPECT_EQ(p.texture, expected[i].texture);
         EXPECT_TRUE(p.textured);
         EXPECT_EQ(p.envMode, GL_MODULATE);
-        EXPECT_EQ(p.colour, (Rgb{1.0, 0.8f, 0.0})) << "the tint is the current colour";
+        EXPECT_EQ(p.colour, (GlColour{1.0, 0.8f, 0.0})) << "the tint is the current colour";
         const double x = expected[i].x, y = expected[i].y;
         EXPECT_EQ(p.vertices,
                   (std::vector<Point>{{x, y}, {x + 100, y}, {x + 100, y + 100}, {x, y + 100}}));
@@ -122,7 +122,7 @@ TEST_F(Drawing, PicturesStyleBindsEachCellsPictureAndStretchesItOverTheCell) {
 TEST_F(Drawing, PicturesStyleKeepsTheLastPictureForAnUnknownCode) {
     setBoard({{E, E, E}, {E, E, E}, {MARK_PC1, E, E}});
     board[0][1] = 55;
-    drawBoardImages();
+    drawBoardPictures();
     const auto polygons = drawnPolygons();
     ASSERT_EQ(polygons.size(), 9u);
     EXPECT_EQ(polygons[1].texture, TEXTURE_O) << "cell (0,1) keeps (0,0)'s picture";
@@ -137,8 +137,8 @@ TEST_F(Drawing, DrawingsStyleColoursEachCellThenPutsTheGlyphsOnTop) {
     // Nine fills, then glyphs: A and B faces (3 pieces each), PC1 and PC2
     // computers (2 each).
     ASSERT_EQ(polygons.size(), 9u + 3 + 3 + 2 + 2);
-    const Rgb cyan{0.9f, 1.0, 1.0}, red{1, 0, 0}, yellow{1, 1, 0};
-    const Rgb fills[] = {cyan, yellow, red, cyan, cyan, yellow, cyan, red, cyan};
+    const GlColour cyan{0.9f, 1.0, 1.0}, red{1, 0, 0}, yellow{1, 1, 0};
+    const GlColour fills[] = {cyan, yellow, red, cyan, cyan, yellow, cyan, red, cyan};
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(polygons[i].colour, fills[i]) << "cell " << i;
         EXPECT_FALSE(polygons[i].textured) << "cell " << i;
@@ -147,7 +147,7 @@ TEST_F(Drawing, DrawingsStyleColoursEachCellThenPutsTheGlyphsOnTop) {
     // (1,3), B at (2,3), PC2 at (3,2).
     const struct {
         std::size_t first;
-        Rgb colour;
+        GlColour colour;
         double left;
         double bottom;
     } glyphs[] = {
@@ -158,8 +158,8 @@ TEST_F(Drawing, DrawingsStyleColoursEachCellThenPutsTheGlyphsOnTop) {
     };
     for (const auto& g : glyphs) {
         EXPECT_EQ(polygons[g.first].colour, g.colour) << "polygon " << g.first;
-        EXPECT_EQ(boxOf(polygons[g.first]).left, g.left) << "polygon " << g.first;
-        EXPECT_EQ(boxOf(polygons[g.first]).bottom, g.bottom) << "polygon " << g.first;
+        EXPECT_EQ(boundsOf(polygons[g.first]).left, g.left) << "polygon " << g.first;
+        EXPECT_EQ(boundsOf(polygons[g.first]).bottom, g.bottom) << "polygon " << g.first;
     }
     EXPECT_EQ(glCallNames().back(), "glFlush");
 }
@@ -174,7 +174,7 @@ TEST_F(Drawing, AnUnknownStyleDrawsNoCells) {
 TEST_F(Drawing, ANarrowWindowDrawsNoBoard) {
     setBoard({{E, E, E}, {E, E, E}, {E, E, E}});
     resizeTo(4, 500);
-    drawBoardImages();
+    drawBoardPictures();
     drawBoardDrawings();
     EXPECT_TRUE(drawnPolygons().empty());
 }

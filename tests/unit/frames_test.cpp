@@ -95,10 +95,10 @@ TEST_F(Frames, GameSceneIsPanelsThenBoardWithTheGridLast) {
     const auto polygons = drawnPolygons();
     // 5 + 5 panel pieces, 9 cells, 8 bars.
     ASSERT_EQ(polygons.size(), 27u);
-    EXPECT_EQ(boxOf(polygons[0]), (Box{100, 400, 200, 500})) << "top panel first";
-    EXPECT_EQ(boxOf(polygons[5]), (Box{100, 0, 200, 100})) << "then the bottom panel";
+    EXPECT_EQ(boundsOf(polygons[0]), (Bounds{100, 400, 200, 500})) << "top panel first";
+    EXPECT_EQ(boundsOf(polygons[5]), (Bounds{100, 0, 200, 100})) << "then the bottom panel";
     EXPECT_TRUE(polygons[10].textured) << "then the board";
-    EXPECT_EQ(boxOf(polygons[26]), (Box{98, 398, 402, 402})) << "the grid last";
+    EXPECT_EQ(boundsOf(polygons[26]), (Bounds{98, 398, 402, 402})) << "the grid last";
 }
 
 struct FirstFrame {

@@ -16,7 +16,7 @@ struct GlyphCase {
     std::vector<Outline> pieces;
 };
 
-const Rgb MAGENTA{1, 0, 1}, GREEN{0, 1, 0}, BLACK{0, 0, 0};
+const GlColour MAGENTA{1, 0, 1}, GREEN{0, 1, 0}, BLACK{0, 0, 0};
 
 const GlyphCase CASES[] = {
     {"face in (1,1) of 500x500",
@@ -95,7 +95,7 @@ TEST_F(Glyphs, PiecesHaveTheirOwnColours) {
     drawComputerGlyph(2, 2);
     const auto polygons = drawnPolygons();
     ASSERT_EQ(polygons.size(), 5u);
-    const Rgb expected[] = {MAGENTA, GREEN, GREEN, BLACK, BLACK};
+    const GlColour expected[] = {MAGENTA, GREEN, GREEN, BLACK, BLACK};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(polygons[i].colour, expected[i]) << "piece " << i;
     }

@@ -11,7 +11,7 @@ namespace {
 
 using Panels = ShellFixture;
 
-const Rgb TEAL{0.37f, 0.61f, 0.62f}, DARK_BLUE{0.0, 0.0, 0.5}, GOLD{1.0, 0.8f, 0.0}, BLACK{0, 0, 0};
+const GlColour TEAL{0.37f, 0.61f, 0.62f}, DARK_BLUE{0.0, 0.0, 0.5}, GOLD{1.0, 0.8f, 0.0}, BLACK{0, 0, 0};
 
 struct ExpectedText {
     Point at;
@@ -19,7 +19,7 @@ struct ExpectedText {
     const void* font;
 };
 
-void expectTexts(const std::vector<ExpectedText>& expected, const Rgb& colour,
+void expectTexts(const std::vector<ExpectedText>& expected, const GlColour& colour,
                  const std::string& context) {
     const auto texts = drawnTexts();
     EXPECT_EQ(texts.size(), expected.size()) << context;
@@ -35,13 +35,13 @@ TEST_F(Panels, TopPanelIsThreeTealCellsBetweenTwoBars) {
     drawTopPanel();
     const auto polygons = drawnPolygons();
     ASSERT_EQ(polygons.size(), 5u);
-    const Box cells[] = {{100, 400, 200, 500}, {200, 400, 300, 500}, {300, 400, 400, 500}};
+    const Bounds cells[] = {{100, 400, 200, 500}, {200, 400, 300, 500}, {300, 400, 400, 500}};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(boxOf(polygons[i]), cells[i]) << "cell " << i;
+        EXPECT_EQ(boundsOf(polygons[i]), cells[i]) << "cell " << i;
         EXPECT_EQ(polygons[i].colour, TEAL) << "cell " << i;
     }
-    EXPECT_EQ(boxOf(polygons[3]), (Box{100, 400, 400, 410}));
-    EXPECT_EQ(boxOf(polygons[4]), (Box{100, 490, 400, 500}));
+    EXPECT_EQ(boundsOf(polygons[3]), (Bounds{100, 400, 400, 410}));
+    EXPECT_EQ(boundsOf(polygons[4]), (Bounds{100, 490, 400, 500}));
     EXPECT_EQ(polygons[3].colour, DARK_BLUE);
     EXPECT_EQ(polygons[4].colour, DARK_BLUE);
     EXPECT_EQ(glCallNames().back(), "glFlush");
@@ -103,10 +103,10 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
         const auto polygons = drawnPolygons();
         EXPECT_EQ(polygons.size(), 5u);
         if (polygons.size() == 5u) {
-            EXPECT_EQ(boxOf(polygons[0]), (Box{100, 0, 200, 100}));
-            EXPECT_EQ(boxOf(polygons[2]), (Box{300, 0, 400, 100}));
-            EXPECT_EQ(boxOf(polygons[3]), (Box{100, 90, 400, 100}));
-            EXPECT_EQ(boxOf(polygons[4]), (Box{100, 0, 400, 10}));
+            EXPECT_EQ(boundsOf(polygons[0]), (Bounds{100, 0, 200, 100}));
+            EXPECT_EQ(boundsOf(polygons[2]), (Bounds{300, 0, 400, 100}));
+            EXPECT_EQ(boundsOf(polygons[3]), (Bounds{100, 90, 400, 100}));
+            EXPECT_EQ(boundsOf(polygons[4]), (Bounds{100, 0, 400, 10}));
         }
         // The board's pictures are tinted by the colour this panel leaves.
         const GlCall* lastColour = nullptr;
@@ -117,7 +117,7 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
         }
         EXPECT_NE(lastColour, nullptr);
         if (lastColour != nullptr) {
-            EXPECT_EQ((Rgb{lastColour->args[0], lastColour->args[1], lastColour->args[2]}), GOLD);
+            EXPECT_EQ((GlColour{lastColour->args[0], lastColour->args[1], lastColour->args[2]}), GOLD);
         }
         EXPECT_EQ(glCallNames().back(), "glFlush");
     }
@@ -128,9 +128,9 @@ TEST_F(Panels, BarsKeepTheirTenPixelsInABiggerWindow) {
     drawBottomPanel();
     const auto polygons = drawnPolygons();
     ASSERT_EQ(polygons.size(), 5u);
-    EXPECT_EQ(boxOf(polygons[1]), (Box{320, 0, 480, 120}));
-    EXPECT_EQ(boxOf(polygons[3]), (Box{160, 110, 640, 120}));
-    EXPECT_EQ(boxOf(polygons[4]), (Box{160, 0, 640, 10}));
+    EXPECT_EQ(boundsOf(polygons[1]), (Bounds{320, 0, 480, 120}));
+    EXPECT_EQ(boundsOf(polygons[3]), (Bounds{160, 110, 640, 120}));
+    EXPECT_EQ(boundsOf(polygons[4]), (Bounds{160, 0, 640, 10}));
 }
 
 TEST_F(Panels, BannerNamesTheWinnerInBlack) {

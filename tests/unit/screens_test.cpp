@@ -13,13 +13,13 @@ namespace {
 
 using Screens = ShellFixture;
 
-const Rgb WHITE{1, 1, 1}, DARK_BLUE{0.0, 0.0, 0.5};
+const GlColour WHITE{1, 1, 1}, DARK_BLUE{0.0, 0.0, 0.5};
 
 void expectFullWindowOfCells(const std::vector<DrawnPolygon>& polygons, int w, int h) {
     EXPECT_GE(polygons.size(), 25u);
     for (int i = 0; i < std::min(25, static_cast<int>(polygons.size())); ++i) {
         const double x = (i / 5) * w, y = (i % 5) * h;
-        EXPECT_EQ(boxOf(polygons[i]), (Box{x, y, x + w, y + h})) << "cell " << i;
+        EXPECT_EQ(boundsOf(polygons[i]), (Bounds{x, y, x + w, y + h})) << "cell " << i;
         EXPECT_EQ(polygons[i].colour, DARK_BLUE) << "cell " << i;
     }
 }
@@ -62,7 +62,7 @@ TEST_F(Screens, MainMenuListsTheChoicesInWhite) {
 TEST_F(Screens, MainMenuPictureIsTheEmptyCellInTheTopRightCell) {
     const struct {
         int width, height;
-        Box square;
+        Bounds square;
     } cases[] = {
         {500, 500, {350, 350, 450, 450}},
         // 353.5 and 346.5 are cut, not rounded.
@@ -78,7 +78,7 @@ TEST_F(Screens, MainMenuPictureIsTheEmptyCellInTheTopRightCell) {
             continue;
         }
         const DrawnPolygon& picture = polygons.back();
-        EXPECT_EQ(boxOf(picture), c.square);
+        EXPECT_EQ(boundsOf(picture), c.square);
         EXPECT_EQ(picture.vertices.front(), (Point{c.square.left, c.square.bottom}));
         EXPECT_EQ(picture.texCoords, (std::vector<Point>{{0, 0}, {1, 0}, {1, 1}, {0, 1}}));
         EXPECT_TRUE(picture.textured);

@@ -30,15 +30,15 @@ protected:
 };
 
 // The polygon's bounding box, to compare quads regardless of start vertex.
-struct Box {
+struct Bounds {
     double left, bottom, right, top;
-    bool operator==(const Box& o) const {
+    bool operator==(const Bounds& o) const {
         return left == o.left && bottom == o.bottom && right == o.right && top == o.top;
     }
 };
 
-inline Box boxOf(const DrawnPolygon& polygon) {
-    Box box{1e9, 1e9, -1e9, -1e9};
+inline Bounds boundsOf(const DrawnPolygon& polygon) {
+    Bounds box{1e9, 1e9, -1e9, -1e9};
     for (const Point& p : polygon.vertices) {
         box.left = std::min(box.left, p.x);
         box.bottom = std::min(box.bottom, p.y);
@@ -48,12 +48,12 @@ inline Box boxOf(const DrawnPolygon& polygon) {
     return box;
 }
 
-inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+inline std::ostream& operator<<(std::ostream& out, const Bounds& b) {
     return out << "[" << b.left << ".." << b.right << " x " << b.bottom << ".." << b.top << "]";
 }
 inline std::ostream& operator<<(std::ostream& out, const Point& p) {
     return out << "(" << p.x << ", " << p.y << ")";
 }
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
+inline std::ostream& operator<<(std::ostream& out, const GlColour& c) {
     return out << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")";
 }

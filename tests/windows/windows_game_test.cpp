@@ -23,11 +23,11 @@ const Layout LAYOUT{500, 500};
 // One computer move takes 700 ms of thought and 500 ms of pause.
 constexpr milliseconds COMPUTER_FRAME{1200};
 
-ImageMatcher board(const GameSession& game, const std::string& expected) {
+RasterMatcher board(const GameSession& game, const std::string& expected) {
     return boardShows(LAYOUT, Style::Pictures, game.pictures(), expected);
 }
 
-ImageMatcher drawn(const GameSession& game, const std::string& expected) {
+RasterMatcher drawn(const GameSession& game, const std::string& expected) {
     return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
 }
 
@@ -64,7 +64,7 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
         ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, expected));
     }
     game.clickCell(0, 2);
-    const ImageMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(LAYOUT),
+    const RasterMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(LAYOUT),
                                               bannerTexts(LAYOUT, game.ink(), Player::A));
     ASSERT_TRUE(game.waitFor(won));
 

@@ -1,14 +1,14 @@
-#include "image.h"
+#include "raster.h"
 
 #include <fstream>
 #include <stdexcept>
 
 namespace e2e {
 
-Image::Image(int width, int height)
+Raster::Raster(int width, int height)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
-std::size_t Image::index(int x, int y) const {
+std::size_t Raster::index(int x, int y) const {
     if (!contains(x, y)) {
         throw std::out_of_range("pixel (" + std::to_string(x) + "," + std::to_string(y) +
                                 ") outside a " + std::to_string(width_) + "x" +
@@ -18,19 +18,19 @@ std::size_t Image::index(int x, int y) const {
     return static_cast<std::size_t>(rowFromTop) * width_ + x;
 }
 
-Rgb Image::at(int x, int y) const {
+Rgb Raster::at(int x, int y) const {
     return pixels_[index(x, y)];
 }
 
-void Image::set(int x, int y, Rgb colour) {
+void Raster::set(int x, int y, Rgb colour) {
     pixels_[index(x, y)] = colour;
 }
 
-bool Image::contains(int x, int y) const {
+bool Raster::contains(int x, int y) const {
     return x >= 0 && y >= 0 && x < width_ && y < height_;
 }
 
-void Image::savePpm(const std::filesystem::path& path) const {
+void Raster::savePpm(const std::filesystem::path& path) const {
     std::ofstream out(path, std::ios::binary);
     out << "P6\n" << width_ << " " << height_ << "\n255\n";
     for (const Rgb& p : pixels_) {
@@ -40,8 +40,8 @@ void Image::savePpm(const std::filesystem::path& path) const {
     }
 }
 
-void PrintTo(const Image& image, std::ostream* os) {
-    *os << "a " << image.width() << "x" << image.height() << " picture";
+void PrintTo(const Raster& raster, std::ostream* os) {
+    *os << "a " << raster.width() << "x" << raster.height() << " picture";
 }
 
 }  // namespace e2e

@@ -8,12 +8,13 @@
 
 namespace e2e {
 
-// A screenshot of one window. The game draws with its origin at the bottom-left
-// corner, so the accessors take GL coordinates: x to the right, y upwards.
-class Image {
+// A rectangle of pixels: a screenshot of a window, or a picture as the game
+// should show it. The game draws with its origin at the bottom-left corner, so
+// the accessors take GL coordinates: x to the right, y upwards.
+class Raster {
 public:
-    Image() = default;
-    Image(int width, int height);
+    Raster() = default;
+    Raster(int width, int height);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -34,6 +35,6 @@ private:
 };
 
 // How Google Test shows a picture in a failure report: by its size.
-void PrintTo(const Image& image, std::ostream* os);
+void PrintTo(const Raster& raster, std::ostream* os);
 
 }  // namespace e2e
