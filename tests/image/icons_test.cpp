@@ -34,10 +34,8 @@ TEST(Icons, CommittedFilesHoldWhatTheGeneratorPaints) {
     for (const int32_t side : ICON_SIDES) {
         const std::string name = std::to_string(side) + "x" + std::to_string(side) + ".png";
         SCOPED_TRACE(name);
-        const Bytes file = readFile(VIDA_ICONS_DIR "/" + name);
-        ASSERT_FALSE(file.empty());
-        const ReadPng png = readPng(file);
-        ASSERT_EQ(png.problem, "");
+        const ReadPng png = readPng(readFile(VIDA_ICONS_DIR "/" + name));
+        EXPECT_EQ(png.problem, "");
         EXPECT_EQ(png.width, side);
         EXPECT_EQ(png.height, side);
         EXPECT_TRUE(png.rgba == paintIcon(side));
@@ -80,7 +78,7 @@ TEST(PngWriter, PicturesReadBackAsWritten) {
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.name);
         const ReadPng png = readPng(encodePng(fixture.width, fixture.height, fixture.rgba.data()));
-        ASSERT_EQ(png.problem, "");
+        EXPECT_EQ(png.problem, "");
         EXPECT_EQ(png.width, fixture.width);
         EXPECT_EQ(png.height, fixture.height);
         EXPECT_TRUE(png.rgba == fixture.rgba);
