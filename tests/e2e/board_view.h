@@ -38,10 +38,10 @@ bool computersGameOver(const std::string& board);
 
 // The board as read off the screen is the expected one.
 RasterMatcher boardShows(const Layout& layout, Style style, const GamePictures& pictures,
-                        const std::string& expected);
+                         const std::string& expected);
 // The board as read off the screen satisfies the predicate, which `wanted` describes.
 RasterMatcher boardWhere(const Layout& layout, Style style, const GamePictures& pictures,
-                        const std::string& wanted,
-                        std::function<bool(const std::string&)> predicate);
+                         const std::string& wanted,
+                         std::function<bool(const std::string&)> predicate);
 
 }  // namespace e2e

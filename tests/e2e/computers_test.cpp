@@ -3,9 +3,9 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 
+#include "game_probes.h"
 #include "game_session.h"
 #include "game_texts.h"
 #include "screen_checks.h"
@@ -13,48 +13,12 @@
 namespace e2e {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
-
-// One computer move takes 700 ms of thought and 500 ms of pause.
-constexpr milliseconds COMPUTER_FRAME{1200};
 
 TEST(Computers, PlayByThemselvesToTheEndAndStay) {
     GameSession game;
     ASSERT_TRUE(game.start());
-    const Layout layout{500, 500};
-    ASSERT_TRUE(game.choose(menu::DESENHOS));
-    const auto started = std::chrono::steady_clock::now();
-    game.tapKey(XK_3);
-    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
-    ASSERT_TRUE(game.waitFor(boardWhere(layout, Style::Drawings, game.pictures(),
-                                        "a line or a full board", computersGameOver),
-                             seconds(90)));
-
-    const std::string board = game.board(Style::Drawings);
-    const int first = countCells(board, '1');
-    const int second = countCells(board, '2');
-    EXPECT_EQ(countCells(board, '?'), 0) << board;
-    // A mark shows in the frame after the one that placed it, and every frame
-    // pauses for the computer's thought and the extra pause.
-    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * COMPUTER_FRAME);
-    EXPECT_TRUE(first == second || first == second + 1)
-        << "PC1 moves first and the two take turns: " << board;
-    // Only the side that moved last can hold a line.
-    const char last = first > second ? '1' : '2';
-    const char other = first > second ? '2' : '1';
-    EXPECT_FALSE(hasLine(board, other)) << board;
-    const bool won = hasLine(board, last);
-    ASSERT_TRUE(game.waitFor(won ? bannerTexts(layout, game.ink(), drawnPlayer(last))
-                                 : noWinBanner(layout)))
-        << board;
-
-    // Nothing asks for another frame now; had one come, a computer would have
-    // moved or a new game begun within two frames' pauses.
-    const auto endPicture = game.shot();
-    ASSERT_TRUE(endPicture);
-    std::this_thread::sleep_for(2 * COMPUTER_FRAME);
-    EXPECT_TRUE(game.holds(sameAs("the final picture", {0, 0, 500, 500}, *endPicture)));
+    ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
 }
 
 // A computer's glyph in its cell: a 50 x 35 screen at fixed offsets from the

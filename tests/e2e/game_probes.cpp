@@ -1,5 +1,13 @@
 #include "game_probes.h"
 
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <thread>
+
+#include "game_texts.h"
+#include "screen_checks.h"
+
 namespace e2e {
 namespace {
 
@@ -16,6 +24,9 @@ Marks personMarks(Style style) {
 Marks computerMarks(Style style) {
     return style == Style::Pictures ? Marks{'O', 'X'} : Marks{'1', '2'};
 }
+
+// One computer move takes 700 ms of thought and 500 ms of pause.
+constexpr std::chrono::milliseconds COMPUTER_FRAME{1200};
 
 }  // namespace
 
@@ -54,6 +65,43 @@ Marks computerMarks(Style style) {
         [=](const std::string& board) {
             return countCells(board, m.first) >= 1 && countCells(board, m.second) >= 1;
         }));
+}
+
+void watchComputersPlayToTheEnd(GameSession& game) {
+    const Layout layout = game.layout();
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
+    const auto started = std::chrono::steady_clock::now();
+    game.tapKey(XK_3);
+    ASSERT_TRUE(game.waitFor(gameFrame(layout)));
+    ASSERT_TRUE(game.waitFor(boardWhere(layout, Style::Drawings, game.pictures(),
+                                        "a line or a full board", computersGameOver),
+                             std::chrono::seconds(90)));
+
+    const std::string board = game.board(Style::Drawings);
+    const int first = countCells(board, '1');
+    const int second = countCells(board, '2');
+    EXPECT_EQ(countCells(board, '?'), 0) << board;
+    // A mark shows in the frame after the one that placed it, and every frame
+    // pauses for the computer's thought and the extra pause.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * COMPUTER_FRAME);
+    EXPECT_TRUE(first == second || first == second + 1)
+        << "PC1 moves first and the two take turns: " << board;
+    // Only the side that moved last can hold a line.
+    const char last = first > second ? '1' : '2';
+    const char other = first > second ? '2' : '1';
+    EXPECT_FALSE(hasLine(board, other)) << board;
+    const bool won = hasLine(board, last);
+    ASSERT_TRUE(game.waitFor(won ? bannerTexts(layout, game.ink(), drawnPlayer(last))
+                                 : noWinBanner(layout)))
+        << board;
+
+    // Nothing asks for another frame now; had one come, a computer would have
+    // moved or a new game begun within two frames' pauses.
+    const auto endPicture = game.shot();
+    ASSERT_TRUE(endPicture);
+    std::this_thread::sleep_for(2 * COMPUTER_FRAME);
+    EXPECT_TRUE(
+        game.holds(sameAs("the final picture", {0, 0, layout.width, layout.height}, *endPicture)));
 }
 
 }  // namespace e2e

@@ -19,4 +19,11 @@ namespace e2e {
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);
 ::testing::AssertionResult playsByItself(GameSession& game, Style style);
 
+// From the main menu: computer against computer in the drawings style, watched
+// to a line or a full board. The two take turns from PC1, each mark after its
+// pauses, only the last mover may hold a line, the banner names it, and the
+// finished game then stays as it is. Checks with gtest's assertions: call it
+// inside ASSERT_NO_FATAL_FAILURE.
+void watchComputersPlayToTheEnd(GameSession& game);
+
 }  // namespace e2e

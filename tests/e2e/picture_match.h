@@ -22,6 +22,6 @@ double pictureMismatch(const Raster& shot, const PixelBox& quad, const Raster& p
                        int margin);
 
 RasterMatcher showsPicture(std::string name, const PixelBox& quad, const Raster& picture, Tint tint,
-                          int margin);
+                           int margin);
 
 }  // namespace e2e

@@ -3,33 +3,14 @@
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <iostream>
-#include <stdexcept>
-#include <string>
 
 #include "game_session.h"
+#include "scene_program.h"
 #include "screen_checks.h"
 
 namespace {
 
 using namespace e2e;
-
-// Stops at the first scene that does not come, with the checker's report;
-// unwinding ends the game and its X server and removes their folder.
-void require(const ::testing::AssertionResult& result) {
-    if (!result) {
-        throw std::runtime_error(result.message());
-    }
-}
-
-void save(const GameSession& game, const std::filesystem::path& folder, const std::string& name) {
-    const auto shot = game.shot();
-    if (!shot) {
-        throw std::runtime_error("no window to take " + name + " from");
-    }
-    shot->savePpm(folder / (name + ".ppm"));
-    std::cout << "saved " << (folder / (name + ".ppm")).string() << "\n";
-}
 
 void playScenes(const std::filesystem::path& folder) {
     GameSession game;
@@ -37,7 +18,7 @@ void playScenes(const std::filesystem::path& folder) {
     const Layout layout = game.layout();
     const GamePictures& pictures = game.pictures();
     require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
-    save(game, folder, "main-menu");
+    save(game.shot(), folder, "main-menu");
 
     game.tapKey(XK_1);
     require(game.waitFor(gameFrame(layout)));
@@ -50,11 +31,11 @@ void playScenes(const std::filesystem::path& folder) {
     play(0, 2, "A../.../...");
     play(1, 1, "A../.B./...");
     play(2, 1, "A../.BA/...");
-    save(game, folder, "drawings-mid-game");
+    save(game.shot(), folder, "drawings-mid-game");
 
     require(game.choose(menu::IMAGENS));
     require(game.waitFor(boardShows(layout, Style::Pictures, pictures, "X../.OX/...")));
-    save(game, folder, "pictures-mid-game");
+    save(game.shot(), folder, "pictures-mid-game");
 
     require(game.choose(menu::DESENHOS));
     play(1, 2, "AB./.BA/...");
@@ -62,7 +43,7 @@ void playScenes(const std::filesystem::path& folder) {
     play(2, 2, "ABB/ABA/...");
     play(0, 0, "ABB/ABA/A..");
     require(game.waitFor(winBanner(layout)));
-    save(game, folder, "win-banner");
+    save(game.shot(), folder, "win-banner");
 
     game.tapKey(XK_m);
     require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
@@ -71,27 +52,15 @@ void playScenes(const std::filesystem::path& folder) {
     require(game.waitFor(
         boardWhere(layout, Style::Drawings, pictures, "a finished game", computersGameOver),
         std::chrono::seconds(90)));
-    save(game, folder, "computer-vs-computer");
+    save(game.shot(), folder, "computer-vs-computer");
 
     game.tapKey(XK_s);
     require(game.waitFor(exitScreen(layout)));
-    save(game, folder, "exit-screen");
+    save(game.shot(), folder, "exit-screen");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    try {
-        playScenes(folder);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return playScenesInto(argc, argv, playScenes);
 }

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <string>
-#include <thread>
 
 #include "game_probes.h"
 #include "game_session.h"
@@ -16,13 +15,9 @@
 namespace e2e {
 namespace {
 
-using std::chrono::milliseconds;
 using std::chrono::seconds;
 
 const Layout LAYOUT{500, 500};
-// One computer move takes 700 ms of thought and 500 ms of pause.
-constexpr milliseconds COMPUTER_FRAME{1200};
-
 RasterMatcher board(const GameSession& game, const std::string& expected) {
     return boardShows(LAYOUT, Style::Pictures, game.pictures(), expected);
 }
@@ -65,7 +60,7 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     }
     game.clickCell(0, 2);
     const RasterMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(LAYOUT),
-                                              bannerTexts(LAYOUT, game.ink(), Player::A));
+                                               bannerTexts(LAYOUT, game.ink(), Player::A));
     ASSERT_TRUE(game.waitFor(won));
 
     // As on Linux, clicks leave the won board as it is: only a key, a menu
@@ -81,30 +76,11 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
-TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEnd) {
+TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEndAndStay) {
     GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
-    ASSERT_TRUE(game.choose(menu::DESENHOS));
-    const auto started = std::chrono::steady_clock::now();
-    game.tapKey(XK_3);
-    ASSERT_TRUE(game.waitFor(gameFrame(LAYOUT)));
-    ASSERT_TRUE(game.waitFor(boardWhere(LAYOUT, Style::Drawings, game.pictures(),
-                                        "a line or a full board", computersGameOver),
-                             seconds(90)));
-
-    const std::string seen = game.board(Style::Drawings);
-    const int first = countCells(seen, '1');
-    const int second = countCells(seen, '2');
-    EXPECT_EQ(countCells(seen, '?'), 0) << seen;
-    EXPECT_GE(std::chrono::steady_clock::now() - started, (first + second) * COMPUTER_FRAME);
-    EXPECT_TRUE(first == second || first == second + 1) << seen;
-    const char last = first > second ? '1' : '2';
-    EXPECT_FALSE(hasLine(seen, last == '1' ? '2' : '1')) << seen;
-    EXPECT_TRUE(game.waitFor(hasLine(seen, last)
-                                 ? bannerTexts(LAYOUT, game.ink(), drawnPlayer(last))
-                                 : noWinBanner(LAYOUT)))
-        << seen;
+    ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
 }
 
 TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoesOn) {

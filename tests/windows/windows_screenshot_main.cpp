@@ -5,23 +5,15 @@
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <iostream>
-#include <stdexcept>
-#include <string>
 
 #include "game_session.h"
+#include "scene_program.h"
 #include "screen_checks.h"
 #include "wine_prefix.h"
 
 namespace {
 
 using namespace e2e;
-
-void require(const ::testing::AssertionResult& result) {
-    if (!result) {
-        throw std::runtime_error(result.message());
-    }
-}
 
 void playScene(const std::filesystem::path& folder) {
     WinePrefix wine;
@@ -39,29 +31,11 @@ void playScene(const std::filesystem::path& folder) {
         require(game.waitFor(boardShows(layout, Style::Pictures, pictures, board)));
     }
     require(game.openMenu());
-    const auto shot = game.shotWithMenus();
-    if (!shot) {
-        throw std::runtime_error("no window to take the picture from");
-    }
-    const std::filesystem::path file = folder / "windows-under-wine.ppm";
-    shot->savePpm(file);
-    std::cout << "saved " << file.string() << "\n";
+    save(game.shotWithMenus(), folder, "windows-under-wine");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT_FOLDER\n";
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    try {
-        playScene(folder);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return playScenesInto(argc, argv, playScene);
 }
