@@ -2,6 +2,8 @@
 
 #include <X11/Xutil.h>
 
+#include "window_properties.h"
+
 namespace e2e {
 namespace {
 
@@ -18,21 +20,11 @@ std::vector<Window> topLevels(Display* display) {
     return result;
 }
 
-std::optional<std::string> nameOf(Display* display, Window window) {
-    XTextProperty property{};
-    if (XGetWMName(display, window, &property) == 0 || property.value == nullptr) {
-        return std::nullopt;
-    }
-    std::string name(reinterpret_cast<const char*>(property.value), property.nitems);
-    XFree(property.value);
-    return name;
-}
-
 }  // namespace
 
 std::optional<Window> findTopLevelByName(Display* display, const std::string& name) {
     for (Window window : topLevels(display)) {
-        if (nameOf(display, window) == name) {
+        if (windowName(display, window) == name) {
             return window;
         }
     }
@@ -44,7 +36,7 @@ std::vector<Window> viewablePopups(Display* display) {
     for (Window window : topLevels(display)) {
         XWindowAttributes attributes{};
         if (XGetWindowAttributes(display, window, &attributes) != 0 &&
-            attributes.map_state == IsViewable && nameOf(display, window) == "freeglut menu") {
+            attributes.map_state == IsViewable && windowName(display, window) == "freeglut menu") {
             popups.push_back(window);
         }
     }

@@ -8,6 +8,22 @@
 
 namespace e2e {
 
+namespace {
+
+// Xlib reads each text property by a getter of its own, all of this shape.
+std::optional<std::string> textProperty(Display* display, Window window,
+                                        Status (*get)(Display*, Window, XTextProperty*)) {
+    XTextProperty property{};
+    if (get(display, window, &property) == 0 || property.value == nullptr) {
+        return std::nullopt;
+    }
+    std::string text(reinterpret_cast<const char*>(property.value), property.nitems);
+    XFree(property.value);
+    return text;
+}
+
+}  // namespace
+
 std::optional<WindowClass> windowClass(Display* display, Window window) {
     XClassHint hint{};
     if (XGetClassHint(display, window, &hint) == 0) {
@@ -19,14 +35,12 @@ std::optional<WindowClass> windowClass(Display* display, Window window) {
     return found;
 }
 
+std::optional<std::string> windowName(Display* display, Window window) {
+    return textProperty(display, window, XGetWMName);
+}
+
 std::optional<std::string> clientMachine(Display* display, Window window) {
-    XTextProperty property{};
-    if (XGetWMClientMachine(display, window, &property) == 0 || property.value == nullptr) {
-        return std::nullopt;
-    }
-    std::string machine(reinterpret_cast<const char*>(property.value), property.nitems);
-    XFree(property.value);
-    return machine;
+    return textProperty(display, window, XGetWMClientMachine);
 }
 
 std::optional<std::vector<unsigned long>> cardinals(Display* display, Window window,

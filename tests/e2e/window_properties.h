@@ -17,6 +17,8 @@ struct WindowClass {
 };
 std::optional<WindowClass> windowClass(Display* display, Window window);
 
+// The title (WM_NAME) and the machine it runs on (WM_CLIENT_MACHINE).
+std::optional<std::string> windowName(Display* display, Window window);
 std::optional<std::string> clientMachine(Display* display, Window window);
 
 // A property of CARDINALs, such as _NET_WM_PID. Xlib hands 32-bit items over as
