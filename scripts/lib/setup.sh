@@ -63,8 +63,8 @@ configure_and_build() {
 # built with the game) and Mesa's software renderer for machines without a GPU
 # driver.
 GAME_PACKAGES=(
-    g++=c++ make=make cmake=cmake freeglut3-dev=GL/freeglut.h libx11-dev=X11/Xlib.h
-    libpng-dev=png.h libglu1-mesa-dev=GL/glu.h libgl1-mesa-dev=GL/gl.h
+    g++=c++ make=make cmake=cmake libglut-dev=GL/freeglut.h libx11-dev=X11/Xlib.h
+    libpng-dev=png.h libglu1-mesa-dev=GL/glu.h libgl-dev=GL/gl.h
     "libgl1-mesa-dri=Mesa's drivers"
 )
 
@@ -87,8 +87,8 @@ TEST_PACKAGES=(
     xvfb=Xvfb libx11-dev=X11/Xlib.h libxtst-dev=X11/extensions/XTest.h libstb-dev=stb_image.h
     # the reader's benchmark is built with the rest
     libbenchmark-dev=benchmark/benchmark.h
-    # the reader's fuzzer
-    clang-14=clang++-14 libfuzzer-14-dev=libFuzzer.a libclang-rt-14-dev=libclang_rt.fuzzer.a
+    # the reader's fuzzer: the release's own clang, with libFuzzer in its runtime
+    clang=clang++ libclang-rt-dev=libclang_rt.fuzzer.a
     # validating the desktop entry and metainfo
     desktop-file-utils=desktop-file-validate appstream=appstreamcli
     # rendering the manual pages; checking the Debian package

@@ -36,7 +36,7 @@ env -u DISPLAY PATH="$work/bin" "$work/tree/scripts/play" >"$work/output" 2>&1 |
 needs="$(grep -c "^play: no apt-get or dpkg-query here, so nothing is installed; the build needs these" "$work/output")" ||
     fail "no line said what the build needs"
 [ "$needs" -eq 1 ] || fail "what the build needs was said $needs times"
-grep -q "^play: no apt-get .*freeglut3-dev (GL/freeglut.h)" "$work/output" ||
+grep -q "^play: no apt-get .*libglut-dev (GL/freeglut.h)" "$work/output" ||
     fail "the line on what the build needs does not name freeglut"
 [ -x "$work/tree/build/vida-do-lumo" ] || fail "the game was not built"
 grep -q "^play: no display (DISPLAY is not set)" "$work/output" || fail "the display check was not reached"
