@@ -78,11 +78,23 @@ void withStbImage(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PIXEL_BYTES));
 }
 
+// Google Benchmark 1.8 put Run::skipped where Run::error_occurred was; Debian 12
+// has the older library and Debian 13 the newer, so ask whichever is there.
+template <typename Run>
+auto timed(const Run& run, int) -> decltype(run.skipped, bool()) {
+    return !run.skipped;
+}
+
+template <typename Run>
+auto timed(const Run& run, long) -> decltype(run.error_occurred, bool()) {
+    return !run.error_occurred;
+}
+
 class TimesKept : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
+            if (timed(run, 0)) {
                 millis[run.benchmark_name()] = run.GetAdjustedRealTime();
             }
         }
