@@ -59,7 +59,7 @@ GameSession::~GameSession() {
 }
 
 std::optional<ScreenRect> GameSession::geometry() const {
-    return screenGeometry(x_->display(), window_);
+    return screenGeometry(x_->display(), drawingArea(x_->display(), window_));
 }
 
 Layout GameSession::layout() const {
@@ -68,7 +68,7 @@ Layout GameSession::layout() const {
 }
 
 std::optional<Raster> GameSession::shot() const {
-    return captureWindow(x_->display(), window_);
+    return captureWindow(x_->display(), drawingArea(x_->display(), window_));
 }
 
 ::testing::AssertionResult GameSession::failure(const std::string& what,

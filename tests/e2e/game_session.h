@@ -66,6 +66,7 @@ public:
     pid_t pid() const { return game_->pid(); }
     // The exact pixels of texts as the game's fonts draw them.
     InkBook& ink() { return *ink_; }
+    // The window's drawing area: its place on the screen, its size, its pixels.
     std::optional<ScreenRect> geometry() const;
     Layout layout() const;
     std::optional<Raster> shot() const;

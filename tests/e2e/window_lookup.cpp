@@ -7,17 +7,21 @@
 namespace e2e {
 namespace {
 
-std::vector<Window> topLevels(Display* display) {
+std::vector<Window> children(Display* display, Window window) {
     Window root = 0;
     Window parent = 0;
-    Window* children = nullptr;
+    Window* listed = nullptr;
     unsigned count = 0;
     std::vector<Window> result;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        result.assign(children, children + count);
-        XFree(children);
+    if (XQueryTree(display, window, &root, &parent, &listed, &count) != 0) {
+        result.assign(listed, listed + count);
+        XFree(listed);
     }
     return result;
+}
+
+std::vector<Window> topLevels(Display* display) {
+    return children(display, DefaultRootWindow(display));
 }
 
 }  // namespace
@@ -41,6 +45,21 @@ std::vector<Window> viewablePopups(Display* display) {
         }
     }
     return popups;
+}
+
+Window drawingArea(Display* display, Window topLevel) {
+    Window area = topLevel;
+    long largest = 0;
+    for (Window child : children(display, topLevel)) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, child, &attributes) != 0 &&
+            attributes.map_state == IsViewable &&
+            long(attributes.width) * attributes.height > largest) {
+            largest = long(attributes.width) * attributes.height;
+            area = child;
+        }
+    }
+    return area;
 }
 
 std::optional<ScreenRect> screenGeometry(Display* display, Window window) {

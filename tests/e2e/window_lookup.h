@@ -24,6 +24,12 @@ std::optional<Window> findTopLevelByName(Display* display, const std::string& na
 // screen are listed, bottom first, as the server stacks them.
 std::vector<Window> viewablePopups(Display* display);
 
+// Where a top-level window draws: Wine, managing its windows itself, draws a
+// window's frame in the top-level X window and gives the drawing area a child
+// window of its own; freeglut on X11 draws in the top-level window itself. So
+// it is the largest child on the screen, if the window has one, or the window.
+Window drawingArea(Display* display, Window topLevel);
+
 // Position on the screen and size, if the window still exists.
 std::optional<ScreenRect> screenGeometry(Display* display, Window window);
 
