@@ -1,8 +1,10 @@
 #include "game_session.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "evidence.h"
+#include "game_look.h"
 #include "window_capture.h"
 
 namespace e2e {
@@ -188,7 +190,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     if (const std::string error = menu_->waitUntilClosed(); !error.empty()) {
         return failure(error, nullptr, "", screen());
     }
-    return ::testing::AssertionSuccess();
+    return redrawnUnderMenu();
 }
 
 ::testing::AssertionResult GameSession::choose(const MenuChoice& choice) {
@@ -198,7 +200,26 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     if (const std::string error = menu_->choose(choice); !error.empty()) {
         return failure(error, nullptr, "", screen());
     }
-    return ::testing::AssertionSuccess();
+    return redrawnUnderMenu();
+}
+
+// The menu opens over the left column, which every screen paints dark blue.
+::testing::AssertionResult GameSession::redrawnUnderMenu() {
+    const std::optional<ScreenRect> menu = menu_->area();
+    const std::optional<ScreenRect> g = geometry();
+    if (!menu || !g) {
+        return ::testing::AssertionSuccess();
+    }
+    // In the window's GL coordinates, which count y upwards from its bottom.
+    const PixelBox under{std::max(menu->x - g->x, 0),
+                         std::max(g->y + g->height - (menu->y + menu->height), 0),
+                         std::min(menu->x + menu->width - g->x, g->width / 5 - 2),
+                         std::min(g->y + g->height - menu->y, g->height)};
+    if (under.x0 >= under.x1 || under.y0 >= under.y1) {
+        return ::testing::AssertionSuccess();
+    }
+    return waitFor(allPixels("the window drawn again where the menu lay", under,
+                             colours::BACKGROUND, 2));
 }
 
 ::testing::AssertionResult GameSession::resize(int width, int height) {

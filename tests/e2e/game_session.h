@@ -93,6 +93,9 @@ public:
     // so once the menu is drawn the window shows the effect of all earlier input.
     ::testing::AssertionResult openMenu();
     // Closes an open menu with a click beside it, outside the board.
+    // Closing a menu uncovers the window, and that change brings a frame (after
+    // a win, the next game's); under Wine it may come a moment later. So
+    // choose() and closeMenu() return once the game has drawn over the menu.
     ::testing::AssertionResult closeMenu();
     ::testing::AssertionResult resize(int width, int height);
 
@@ -110,6 +113,8 @@ private:
     ::testing::AssertionResult judge(const RasterMatcher& matcher, const std::string& what,
                                      const std::optional<Raster>& seen) const;
     void pointAt(int x, int y);
+    // Waits until the game has drawn its window again where the menu lay.
+    ::testing::AssertionResult redrawnUnderMenu();
     // The whole screen, for failures that concern the menus beside the window.
     std::optional<Raster> screen() const;
 

@@ -70,7 +70,9 @@ std::string PopupMenu::open(int x, int y) {
     }
     menu_ = *shown;
     // The menu stays black until the pointer moves over it.
-    return pointAtRow(menu_, 0, menu::ROWS);
+    std::string error = pointAtRow(menu_, 0, menu::ROWS);
+    area_ = screenGeometry(x_.display(), menu_);
+    return error;
 }
 
 std::string PopupMenu::pointAtRow(unsigned long menuWindow, int row, int rows) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "fake_input.h"
+#include "window_lookup.h"
 #include "x_connection.h"
 
 namespace e2e {
@@ -44,6 +46,8 @@ public:
     std::string open(int x, int y);
     std::string choose(const MenuChoice& choice);
     std::string waitUntilClosed();
+    // Where the menu lay on the screen when it was last opened.
+    std::optional<ScreenRect> area() const { return area_; }
 
 private:
     std::string pointAtRow(unsigned long menuWindow, int row, int rows);
@@ -51,6 +55,7 @@ private:
     XConnection& x_;
     FakeInput& input_;
     unsigned long menu_ = 0;
+    std::optional<ScreenRect> area_;
 };
 
 }  // namespace e2e

@@ -52,6 +52,10 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     // The drawings style: no board colour is black, so the banner shows clearly.
     ASSERT_TRUE(game.choose(menu::DESENHOS));
     ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+    // N takes the mark away: the game starts again.
+    ASSERT_TRUE(clickAndSee(game, 1, 1, Style::Drawings, ".../.A./..."));
+    game.tapKey(XK_n);
+    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
     // A takes the left column while B plays elsewhere.
     for (const auto& [column, row, expected] :
          {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
@@ -71,8 +75,13 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     ASSERT_TRUE(game.holds(won));
     ASSERT_TRUE(game.closeMenu());
 
+    // Closing the menu changed the window, which after a win may already have
+    // started the next game; N starts it whatever came before, and the menu,
+    // drawn only after the frame N asked for, shows the fresh board.
     game.tapKey(XK_n);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(LAYOUT))));
+    ASSERT_TRUE(game.openMenu());
+    ASSERT_TRUE(game.holds(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(LAYOUT))));
+    ASSERT_TRUE(game.closeMenu());
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
