@@ -213,7 +213,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     // In the window's GL coordinates, which count y upwards from its bottom.
     const PixelBox under{std::max(menu->x - g->x, 0),
                          std::max(g->y + g->height - (menu->y + menu->height), 0),
-                         std::min(menu->x + menu->width - g->x, g->width / 5 - 2),
+                         std::min(menu->x + menu->width - g->x, layout().cellWidth() - 2),
                          std::min(g->y + g->height - menu->y, g->height)};
     if (under.x0 >= under.x1 || under.y0 >= under.y1) {
         return ::testing::AssertionSuccess();
