@@ -3,13 +3,13 @@
 #include <GL/glut.h>
 
 #include <cstddef>
-#include <cstdlib>
 
 #include "colours.h"
 #include "game_state.h"
 #include "layout.h"
 #include "pause.h"
 #include "primitives.h"
+#include "system_exit.h"
 #include "textures.h"
 
 namespace {
@@ -86,5 +86,5 @@ void drawExitScreen() {
     glutSwapBuffers();
     // Nothing is redrawn and no input is taken while the farewell shows.
     pauseMs(FAREWELL_MS);
-    std::exit(0);
+    systemExit(0);
 }
