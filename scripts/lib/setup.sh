@@ -78,6 +78,16 @@ PACKAGE_PACKAGES=(
     nsis=makensis
 )
 
+# What the web page needs: emscripten (which brings node to run its tools),
+# freeglut's library for its glyph tables (with the game's packages), and
+# python3, which serves the page to a browser in scripts/serve-web.
+WEB_PACKAGES=(emscripten=emcc python3=python3)
+
+# emscripten_toolchain: the CMake toolchain file of the installed emscripten.
+emscripten_toolchain() {
+    echo "$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
+}
+
 # What the tests need besides: the tools they drive the game with and judge it
 # by, and what the test programs are built against.
 TEST_PACKAGES=(
@@ -95,4 +105,8 @@ TEST_PACKAGES=(
     groff=groff lintian=lintian
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
+    # the web page in a real browser, driven by puppeteer from npm
+    chromium=chromium nodejs=node
 )
+# NodeSource's nodejs carries its own npm and refuses Debian's.
+command -v npm >/dev/null || TEST_PACKAGES+=(npm=npm)

@@ -1,0 +1,20 @@
+# The web build, with Debian's emscripten. Emscripten carries OpenGL, GLU and
+# GLUT itself, as JavaScript over WebGL, with OpenGL 1 emulated; what its GLUT
+# lacks (menus, bitmap fonts) the game brings in files of its own, *_web.
+
+# Emscripten's JavaScript tools look for their modules (acorn) where Debian's
+# node looks; a node from elsewhere, such as NodeSource's, is told where.
+if(EXISTS /usr/share/nodejs)
+    set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+endif()
+
+# Emscripten's own FindOpenGL defines no targets, and the headers are in its
+# compiler's own sysroot, which comes first only if not named again.
+foreach(target OpenGL::GL OpenGL::GLU GLUT::GLUT)
+    if(NOT TARGET ${target})
+        add_library(${target} INTERFACE IMPORTED)
+    endif()
+endforeach()
+set(OPENGL_INCLUDE_DIR "")
+set(GLUT_INCLUDE_DIR "")
+target_link_options(OpenGL::GL INTERFACE -sLEGACY_GL_EMULATION=1)

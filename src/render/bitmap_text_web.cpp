@@ -1,0 +1,139 @@
+// Bitmap text, which WebGL and emscripten's GLUT lack: the raster position
+// and GLUT's bitmap characters. Each character is drawn from freeglut's own
+// glyph table as small quads, one per run of lit pixels in a row, on the very
+// pixels glBitmap lights, so the texts come out as on the desktop. The quads
+// take the current colour where OpenGL would take the one current when the
+// raster position was set; the game never changes it in between.
+#include <GL/glut.h>
+
+#include <cmath>
+
+#include "bitmap_fonts.h"
+
+// GLUT names a font by the address of one of these; their values mean nothing.
+void* glutBitmapTimesRoman24 = nullptr;
+void* glutBitmapHelvetica18 = nullptr;
+
+namespace {
+
+struct RasterPosition {
+    double x = 0.0;  // window pixels, from the bottom left
+    double y = 0.0;
+    bool valid = false;
+};
+
+RasterPosition raster;
+
+const BitmapFont* fontOf(void* handle) {
+    if (handle == GLUT_BITMAP_TIMES_ROMAN_24) {
+        return &TIMES_ROMAN_24;
+    }
+    if (handle == GLUT_BITMAP_HELVETICA_18) {
+        return &HELVETICA_18;
+    }
+    return nullptr;
+}
+
+// column-major 4 x 4 matrix times (x, y, 0, 1)
+void transform(const GLfloat m[16], const double in[4], double out[4]) {
+    for (int row = 0; row < 4; ++row) {
+        out[row] = m[row] * in[0] + m[4 + row] * in[1] + m[8 + row] * in[2] + m[12 + row] * in[3];
+    }
+}
+
+bool isLit(const unsigned char* rowBytes, int column) {
+    return (rowBytes[column / 8] & (0x80 >> (column % 8))) != 0;
+}
+
+// The quads are given in window pixels: while they are drawn, the matrices
+// map the viewport's pixels one to one. Gives the matrix mode to go back to.
+GLint beginWindowPixels() {
+    GLint matrixMode = GL_MODELVIEW;
+    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(viewport[0], viewport[0] + viewport[2], viewport[1], viewport[1] + viewport[3], -1.0,
+            1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    return matrixMode;
+}
+
+void endWindowPixels(GLint matrixMode) {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(matrixMode);
+}
+
+// One quad for each run of lit pixels in a row, its bottom-left corner at
+// (left, bottom).
+void drawGlyph(const BitmapFont& font, const unsigned char* glyph, int left, int bottom) {
+    const int width = glyph[0];
+    const int rowBytes = (width + 7) / 8;
+    const GLint matrixMode = beginWindowPixels();
+    glBegin(GL_QUADS);
+    for (int row = 0; row < font.height; ++row) {
+        const unsigned char* bits = glyph + 1 + row * rowBytes;
+        const int y = bottom + row;
+        for (int column = 0; column < width; ++column) {
+            if (!isLit(bits, column)) {
+                continue;
+            }
+            const int start = column;
+            while (column + 1 < width && isLit(bits, column + 1)) {
+                ++column;
+            }
+            glVertex2i(left + start, y);
+            glVertex2i(left + column + 1, y);
+            glVertex2i(left + column + 1, y + 1);
+            glVertex2i(left + start, y + 1);
+        }
+    }
+    glEnd();
+    endWindowPixels(matrixMode);
+}
+
+}  // namespace
+
+void glRasterPos2f(GLfloat x, GLfloat y) {
+    GLfloat modelview[16];
+    GLfloat projection[16];
+    GLint viewport[4];
+    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const double object[4] = {x, y, 0.0, 1.0};
+    double eye[4];
+    double clip[4];
+    transform(modelview, object, eye);
+    transform(projection, eye, clip);
+    // Outside the clip volume the position is invalid, and text from it is
+    // not drawn at all, as in OpenGL.
+    raster.valid = std::fabs(clip[0]) <= clip[3] && std::fabs(clip[1]) <= clip[3] &&
+                   std::fabs(clip[2]) <= clip[3];
+    raster.x = viewport[0] + (clip[0] / clip[3] + 1.0) * viewport[2] / 2.0;
+    raster.y = viewport[1] + (clip[1] / clip[3] + 1.0) * viewport[3] / 2.0;
+}
+
+void glutBitmapCharacter(void* handle, int character) {
+    const BitmapFont* font = fontOf(handle);
+    if (font == nullptr || character < 1 || character > 255) {
+        return;
+    }
+    const unsigned char* glyph = font->characters + font->offsets[character];
+    if (raster.valid) {
+        // OpenGL puts a bitmap's origin on the raster position and cuts the
+        // corner to whole pixels, a hair's breadth up so that a position
+        // reached by rounding just below a pixel edge counts as on it.
+        constexpr double EDGE = 0.0001;
+        drawGlyph(*font, glyph, static_cast<int>(std::floor(raster.x + EDGE - font->xorig)),
+                  static_cast<int>(std::floor(raster.y + EDGE - font->yorig)));
+    }
+    raster.x += glyph[0];
+}
