@@ -1,11 +1,13 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,7 +19,7 @@ namespace {
 
 // Only async-signal-safe calls between fork and exec.
 [[noreturn]] void becomeChild(const LaunchPlan& plan, char* const* argv, char* const* envp,
-                              pid_t parent, int pipeEnd) {
+                              pid_t parent, int pipeEnd, int inputEnd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) {
         _exit(126);
@@ -41,8 +43,10 @@ namespace {
         redirect(plan.stdoutFile, STDOUT_FILENO);
     }
     redirect(plan.stderrFile, STDERR_FILENO);
-    const int devNull = open("/dev/null", O_RDONLY);
-    dup2(devNull, STDIN_FILENO);
+    const int input = inputEnd >= 0 ? inputEnd : open("/dev/null", O_RDONLY);
+    if (input < 0 || dup2(input, STDIN_FILENO) < 0) {
+        _exit(124);
+    }
     if (plan.inheritedFd >= 0) {
         fcntl(plan.inheritedFd, F_SETFD, 0);
     }
@@ -99,30 +103,45 @@ ChildProcess::ChildProcess(const LaunchPlan& plan) {
     const std::vector<std::string> env = environmentWith(plan.extraEnv);
     const std::vector<char*> envp = pointersTo(env);
     int ends[2] = {-1, -1};
-    if (plan.stdoutPipe && pipe2(ends, O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot create the output pipe");
-    }
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ < 0) {
-        for (const int end : ends) {
+    int inputEnds[2] = {-1, -1};
+    auto closeAll = [&] {
+        for (const int end : {ends[0], ends[1], inputEnds[0], inputEnds[1]}) {
             if (end >= 0) {
                 close(end);
             }
         }
+    };
+    if ((plan.stdoutPipe && pipe2(ends, O_CLOEXEC) != 0) ||
+        (plan.stdinPipe && pipe2(inputEnds, O_CLOEXEC) != 0)) {
+        closeAll();
+        throw std::runtime_error("cannot create the child's pipes");
+    }
+    const pid_t parent = getpid();
+    pid_ = fork();
+    if (pid_ < 0) {
+        closeAll();
         throw std::runtime_error("fork failed");
     }
     if (pid_ == 0) {
-        becomeChild(plan, argv.data(), envp.data(), parent, ends[1]);
+        becomeChild(plan, argv.data(), envp.data(), parent, ends[1], inputEnds[0]);
     }
     if (plan.stdoutPipe) {
         close(ends[1]);
         pipe_ = ends[0];
         fcntl(pipe_, F_SETFL, O_NONBLOCK);
     }
+    if (plan.stdinPipe) {
+        close(inputEnds[0]);
+        input_ = inputEnds[1];
+    }
 }
 
 ChildProcess::~ChildProcess() {
+    // A child that takes commands ends when its input does.
+    if (input_ >= 0) {
+        close(input_);
+        waitForExit(std::chrono::seconds(5));
+    }
     stop(std::chrono::seconds(2));
     if (pipe_ >= 0) {
         close(pipe_);
@@ -136,6 +155,46 @@ std::string ChildProcess::pipedOutput() {
         piped_.append(chunk, static_cast<std::size_t>(got));
     }
     return piped_;
+}
+
+std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        pipedOutput();
+        const std::size_t end = piped_.find('\n', lineStart_);
+        if (end != std::string::npos) {
+            std::string line = piped_.substr(lineStart_, end - lineStart_);
+            lineStart_ = end + 1;
+            return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (pipe_ < 0 || left.count() <= 0) {
+            return std::nullopt;
+        }
+        pollfd waiting{pipe_, POLLIN, 0};
+        // A hang-up with nothing to read: the child has closed its end.
+        if (poll(&waiting, 1, static_cast<int>(left.count())) > 0 &&
+            (waiting.revents & POLLIN) == 0) {
+            return std::nullopt;
+        }
+    }
+}
+
+bool ChildProcess::writeLine(const std::string& line) {
+    // A child that has gone must fail the write, not end the test with SIGPIPE.
+    static const bool pipeSignalIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeSignalIgnored;
+    const std::string whole = line + "\n";
+    std::size_t written = 0;
+    while (input_ >= 0 && written < whole.size()) {
+        const ssize_t n = write(input_, whole.data() + written, whole.size() - written);
+        if (n < 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return input_ >= 0;
 }
 
 bool ChildProcess::reap(int options) {

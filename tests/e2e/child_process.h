@@ -18,6 +18,9 @@ struct LaunchPlan {
     // Standard output through a pipe instead, as a desktop's journal takes it:
     // what the child has not flushed stays in its buffer.
     bool stdoutPipe = false;
+    // Standard input through a pipe, for a child that takes commands;
+    // otherwise it reads from /dev/null.
+    bool stdinPipe = false;
     std::filesystem::path stderrFile;
     int inheritedFd = -1;  // kept open across exec, e.g. for Xvfb's -displayfd
 };
@@ -47,6 +50,11 @@ public:
     // All the child has written to its standard output pipe so far; never
     // waits for more.
     std::string pipedOutput();
+    // The next whole line from the child's standard output pipe, without its
+    // line end; nothing if none came within the limit.
+    std::optional<std::string> readLine(std::chrono::milliseconds limit);
+    // Writes a line to the child's standard input pipe; false if it is gone.
+    bool writeLine(const std::string& line);
 
     // Asks politely first, so that servers can remove their lock files.
     void stop(std::chrono::milliseconds grace);
@@ -56,8 +64,10 @@ private:
 
     pid_t pid_ = -1;
     std::optional<ExitStatus> status_;
-    int pipe_ = -1;  // the read end of the standard output pipe
+    int pipe_ = -1;   // the read end of the standard output pipe
+    int input_ = -1;  // the write end of the standard input pipe
     std::string piped_;
+    std::size_t lineStart_ = 0;  // where readLine goes on in piped_
 };
 
 }  // namespace e2e

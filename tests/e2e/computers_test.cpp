@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,8 @@ namespace {
 using std::chrono::seconds;
 
 TEST(Computers, PlayByThemselvesToTheEndAndStay) {
-    GameSession game;
+    const std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     ASSERT_TRUE(game.start());
     ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
 }
@@ -75,7 +77,8 @@ private:
 };
 
 TEST(Computers, DrawTheirGlyphsOnTheirColours) {
-    GameSession game;
+    const std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
     ASSERT_TRUE(game.choose(menu::DESENHOS));

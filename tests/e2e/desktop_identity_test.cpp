@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "game_session.h"
 #include "icon.h"
 #include "polling.h"
 #include "window_properties.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -72,7 +72,7 @@ std::vector<WindowIcon> iconsIn(const std::vector<unsigned long>& items) {
 // The game names its window just after making it, so the window may be on the
 // screen a moment before its names are.
 TEST(DesktopIdentity, WindowNamesTheDesktopEntryItsProcessAndMachine) {
-    GameSession game;
+    WindowSession game;
     ASSERT_TRUE(game.start());
     std::optional<WindowClass> wmClass;
     std::optional<std::vector<unsigned long>> pid;
@@ -94,7 +94,7 @@ TEST(DesktopIdentity, WindowNamesTheDesktopEntryItsProcessAndMachine) {
 }
 
 TEST(DesktopIdentity, WindowCarriesTheIconInEachShippedSize) {
-    GameSession game;
+    WindowSession game;
     ASSERT_TRUE(game.start());
     std::optional<std::vector<unsigned long>> property;
     ASSERT_TRUE(pollUntil([&] {

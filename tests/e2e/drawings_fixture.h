@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game_session.h"
 #include "screen_checks.h"
 
@@ -21,7 +23,8 @@ protected:
         return mainMenuScreen(layout, game.pictures().picture("E.bmp"));
     }
 
-    GameSession game;
+    std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     const Layout layout{500, 500};
 };
 

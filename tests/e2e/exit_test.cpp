@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game_session.h"
@@ -32,7 +33,8 @@ void PrintTo(const WayOut& way, std::ostream* out) {
 class WaysOut : public ::testing::TestWithParam<WayOut> {};
 
 TEST_P(WaysOut, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
-    GameSession game;
+    const std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     ASSERT_TRUE(game.start());
     const Layout layout{500, 500};
     ASSERT_TRUE(game.waitFor(mainMenuScreen(layout, game.pictures().picture("E.bmp"))));

@@ -9,12 +9,11 @@
 #include "bmp_writer.h"
 
 namespace e2e {
-namespace {
 
 // stb_image reads the plain 24-bit files the game takes independently of the
 // game's own reader. It hands rows top first; a picture's row 0 is its bottom
 // row, as the game lays it on a quad.
-std::optional<Raster> decode(const Bytes& file) {
+std::optional<Raster> decodePicture(const Bytes& file) {
     int width = 0;
     int height = 0;
     int channels = 0;
@@ -34,6 +33,8 @@ std::optional<Raster> decode(const Bytes& file) {
     }
     return picture;
 }
+
+namespace {
 
 // Red, green, blue, bottom row first: the layout encodeBmp takes.
 std::vector<unsigned char> rgbRows(const Raster& picture) {
@@ -72,7 +73,7 @@ GamePictures& GamePictures::with(const std::string& name, const Raster& picture)
 }
 
 GamePictures& GamePictures::withReadable(const std::string& name, Bytes content) {
-    std::optional<Raster> picture = decode(content);
+    std::optional<Raster> picture = decodePicture(content);
     files_[name] = {std::move(content), std::move(picture)};
     return *this;
 }

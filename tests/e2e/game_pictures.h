@@ -40,4 +40,8 @@ private:
     std::map<std::string, File> files_;
 };
 
+// A picture file as stb_image reads it (a BMP, a PNG), bottom row first as
+// the game shows pictures; nothing if it cannot.
+std::optional<Raster> decodePicture(const Bytes& file);
+
 }  // namespace e2e

@@ -3,76 +3,48 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "board_view.h"
 #include "checks.h"
 #include "child_process.h"
-#include "fake_input.h"
 #include "game_look.h"
 #include "game_pictures.h"
 #include "ink_book.h"
 #include "polling.h"
 #include "popup_menu.h"
-#include "temp_dir.h"
-#include "window_lookup.h"
-#include "x_connection.h"
-#include "xvfb_server.h"
+#include "raster.h"
 
 namespace e2e {
 
 inline constexpr const char* WINDOW_TITLE = " <<<<< Vida do lumo >>>>>";
 
-// How a session starts the game: by default the game just built, run in the
-// session's own folder. Another command may start it otherwise, such as an
-// installed launcher, or Wine running the Windows program, in a folder of its
-// own choosing.
-struct GameCommand {
-    std::vector<std::string> argv;
-    std::vector<std::string> extraEnv;  // "NAME=value", besides the display
-    std::filesystem::path workDir;      // empty: the session's own folder
-    // Wine gives the keyboard only to a window clicked on; the game ignores a
-    // click on its main menu.
-    bool focusByClick = false;
-    // Standard output through a pipe, as a desktop's journal takes it, rather
-    // than into a file: lines the game leaves unflushed do not show.
-    bool stdoutPipe = false;
-};
-
-// One run of the game on an X server of its own, started in a fresh folder that
-// holds the given picture files, with its standard output kept in a file.
-// Positions are window pixels in GL coordinates: origin bottom left, y upwards.
+// One run of the game, played as a person plays it: real clicks, keys and
+// menu choices, its pixels read back from the screen. Where it runs is up to
+// the kind of session: a window on an X server of its own (WindowSession), or
+// a page in a browser (BrowserSession). Positions are pixels of the game's
+// window in GL coordinates: origin bottom left, y upwards.
 class GameSession {
 public:
-    explicit GameSession(GamePictures pictures = GamePictures::fromAssets(),
-                         GameCommand command = {});
-    ~GameSession();
+    explicit GameSession(GamePictures pictures);
+    virtual ~GameSession() = default;
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Launches the game and waits for its window to be on the screen.
-    ::testing::AssertionResult start();
+    // Starts the game and waits until it shows.
+    virtual ::testing::AssertionResult start() = 0;
 
+    // The pictures the game was given.
     const GamePictures& pictures() const { return pictures_; }
-    // The test's connection to the game's X server, and the game's window on it.
-    Display* display() const { return x_->display(); }
-    Window window() const { return window_; }
-    // The process the session started: the game itself, unless another
-    // command starts it.
-    pid_t pid() const { return game_->pid(); }
-    // The exact pixels of texts as the game's fonts draw them.
-    InkBook& ink() { return *ink_; }
-    // The window's drawing area: its place on the screen, its size, its pixels.
-    std::optional<ScreenRect> geometry() const;
-    Layout layout() const;
-    std::optional<Raster> shot() const;
-    // The window's part of the screen, with any menu open over it: a menu is
-    // a window of its own, which a shot of the game's window leaves out.
-    std::optional<Raster> shotWithMenus() const;
+    // The exact pixels of texts as the game's fonts draw them on Linux.
+    InkBook& ink() { return ink_; }
+    virtual Layout layout() const = 0;
+    // The pixels of the game's window.
+    virtual std::optional<Raster> shot() const = 0;
+    // The same part of the screen with any menu that is open over it.
+    virtual std::optional<Raster> shotWithMenus() const = 0;
 
     // Polls the window until the matcher holds; on failure keeps the last
     // screenshot and tells what was expected (the matcher's description) and
@@ -83,51 +55,44 @@ public:
     ::testing::AssertionResult holds(const RasterMatcher& matcher) const;
     std::string board(Style style) const;
 
-    void click(int x, int y);
+    virtual void click(int x, int y) = 0;
     void clickCell(int column, int row);
-    void tapKey(unsigned long keysym, bool shifted = false);
-    ::testing::AssertionResult choose(const MenuChoice& choice);
+    // A key by its X keysym, the game's keys being letters, digits and Escape.
+    virtual void tapKey(unsigned long keysym, bool shifted = false) = 0;
+    virtual ::testing::AssertionResult choose(const MenuChoice& choice) = 0;
     // Opens the right-button menu near the window's bottom-left corner, over
     // the left column only, and leaves it open. The game handles input in
-    // order and draws the menu after any frame that earlier input asked for,
-    // so once the menu is drawn the window shows the effect of all earlier input.
-    ::testing::AssertionResult openMenu();
-    // Closes an open menu with a click beside it, outside the board.
-    // Closing a menu uncovers the window, and that change brings a frame (after
-    // a win, the next game's); under Wine it may come a moment later. So
-    // choose() and closeMenu() return once the game has drawn over the menu.
-    ::testing::AssertionResult closeMenu();
-    ::testing::AssertionResult resize(int width, int height);
+    // order and shows the menu after any frame that earlier input asked for,
+    // so once the menu shows the window shows the effect of all earlier input.
+    virtual ::testing::AssertionResult openMenu() = 0;
+    // Closes an open menu with a click beside it, outside the board. Closing
+    // a menu may bring a frame (after a win, the next game's); choose() and
+    // closeMenu() return once the game has drawn over where the menu lay.
+    virtual ::testing::AssertionResult closeMenu() = 0;
 
-    bool running() const;
-    std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit);
+    virtual bool running() const = 0;
+    virtual std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit) = 0;
     // What the game has written to its standard output so far.
-    std::string output() const;
+    virtual std::string output() const = 0;
 
-private:
+protected:
     // The report of a failure: what went wrong, what a matcher expected and
     // saw, and the screenshot kept as evidence.
     ::testing::AssertionResult failure(const std::string& what, const RasterMatcher* matcher,
                                        const std::string& explanation,
                                        const std::optional<Raster>& seen) const;
+
+private:
     ::testing::AssertionResult judge(const RasterMatcher& matcher, const std::string& what,
                                      const std::optional<Raster>& seen) const;
-    void pointAt(int x, int y);
-    // Waits until the game has drawn its window again where the menu lay.
-    ::testing::AssertionResult redrawnUnderMenu();
-    // The whole screen, for failures that concern the menus beside the window.
-    std::optional<Raster> screen() const;
 
     GamePictures pictures_;
-    GameCommand command_;
-    TempDir folder_;
-    std::unique_ptr<XvfbServer> server_;
-    std::unique_ptr<XConnection> x_;
-    std::unique_ptr<FakeInput> input_;
-    std::unique_ptr<PopupMenu> menu_;
-    std::unique_ptr<InkBook> ink_;
-    std::unique_ptr<ChildProcess> game_;
-    Window window_ = 0;
+    InkBook ink_;
 };
+
+// A session of the kind the test program plays in: the suites written for
+// every platform get theirs here. Each test program links the file that makes
+// its own kind.
+std::unique_ptr<GameSession> newGameSession();
 
 }  // namespace e2e

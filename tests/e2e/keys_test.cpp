@@ -6,8 +6,8 @@
 
 #include "drawings_fixture.h"
 #include "game_probes.h"
-#include "game_session.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {

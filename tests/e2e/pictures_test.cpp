@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game_probes.h"
-#include "game_session.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -68,7 +68,7 @@ const std::string NOT_24_BIT = "not a 24 bit/pixelimage, or is compressed!\n";
 }
 
 TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
-    GameSession game(GamePictures::fromAssets().without("E.bmp"));
+    WindowSession game(GamePictures::fromAssets().without("E.bmp"));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
@@ -87,7 +87,7 @@ TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
 }
 
 TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
-    GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()));
+    WindowSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()));
     ASSERT_TRUE(game.start());
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(gameFrame(LAYOUT)));
@@ -105,7 +105,7 @@ TEST(Pictures, AnEightBitPictureIsRefusedAndTheGameGoesOn) {
 TEST(Pictures, ARefusalReachesAPipeWhileTheGameRuns) {
     GameCommand piped;
     piped.stdoutPipe = true;
-    GameSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()), piped);
+    WindowSession game(GamePictures::fromAssets().withRefused("X.bmp", eightBitPicture()), piped);
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(pollUntil([&] { return game.output() == NOT_24_BIT; }))
         << "the pipe holds \"" << game.output() << "\"";
@@ -130,7 +130,7 @@ Raster quarters() {
 }
 
 TEST(Pictures, AreShownUprightWithTheirOwnColours) {
-    GameSession game(GamePictures::fromAssets().with("E.bmp", quarters()));
+    WindowSession game(GamePictures::fromAssets().with("E.bmp", quarters()));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(
         ::testing::AllOf(allPixels("red bottom left", {352, 352, 398, 398}, {255, 0, 0}, 2),

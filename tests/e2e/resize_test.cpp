@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game_probes.h"
-#include "game_session.h"
 #include "game_texts.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -22,7 +22,7 @@ protected:
         return boardShows(layout, Style::Drawings, game.pictures(), expected);
     }
 
-    GameSession game;
+    WindowSession game;
 };
 
 TEST_F(Resize, EverythingRescalesButTheGlyphs) {

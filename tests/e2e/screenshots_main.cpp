@@ -4,16 +4,16 @@
 
 #include <filesystem>
 
-#include "game_session.h"
 #include "scene_program.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace {
 
 using namespace e2e;
 
 void playScenes(const std::filesystem::path& folder) {
-    GameSession game;
+    WindowSession game;
     require(game.start());
     const Layout layout = game.layout();
     const GamePictures& pictures = game.pictures();

@@ -1,8 +1,8 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include "game_session.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using std::chrono::seconds;
 
 TEST(Smoke, StartsShowsTheBoardAndLeaves) {
-    GameSession game;
+    WindowSession game;
     ASSERT_TRUE(game.start());
     const auto emptyCell = game.pictures().picture("E.bmp");
     ASSERT_TRUE(emptyCell) << "E.bmp is missing from the assets or not a 24-bit BMP";

@@ -3,14 +3,14 @@
 
 #include <chrono>
 
-#include "game_session.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
 
 TEST(Startup, OpensItsWindowOnTheMainMenuAndWritesNothing) {
-    GameSession game;
+    WindowSession game;
     ASSERT_TRUE(game.start());
     const auto where = game.geometry();
     ASSERT_TRUE(where);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game_probes.h"
-#include "game_session.h"
 #include "screen_checks.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -29,7 +29,7 @@ protected:
             layout.boardCell(column, row), *game.pictures().picture(file), BOARD_TINT, 3);
     }
 
-    GameSession game;
+    WindowSession game;
     const Layout layout{500, 500};
 };
 

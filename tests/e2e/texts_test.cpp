@@ -1,6 +1,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -34,7 +35,8 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    GameSession game;
+    std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     const Layout layout{500, 500};
 };
 

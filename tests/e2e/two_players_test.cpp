@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "game_probes.h"
@@ -43,7 +44,8 @@ protected:
         return game.waitFor(::testing::AllOf(board("A.B/AB./A.."), winBanner(layout)));
     }
 
-    GameSession game;
+    std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     const Layout layout{500, 500};
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -51,7 +52,8 @@ protected:
         return result;
     }
 
-    GameSession game;
+    std::unique_ptr<GameSession> session = newGameSession();
+    GameSession& game = *session;
     const Layout layout{500, 500};
 };
 

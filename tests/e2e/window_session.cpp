@@ -1,37 +1,33 @@
-#include "game_session.h"
+#include "window_session.h"
 
 #include <algorithm>
-#include <sstream>
 
-#include "evidence.h"
 #include "game_look.h"
 #include "window_capture.h"
 
 namespace e2e {
 
-GameSession::GameSession(GamePictures pictures, GameCommand command)
-    : pictures_(std::move(pictures)), command_(std::move(command)) {
+WindowSession::WindowSession(GamePictures pictures, GameCommand command)
+    : GameSession(std::move(pictures)), command_(std::move(command)) {
     if (command_.argv.empty()) {
         command_.argv = {VIDA_GAME_PATH};
     }
-    pictures_.writeTo(folder_.path());
+    this->pictures().writeTo(folder_.path());
 }
 
-GameSession::~GameSession() {
+WindowSession::~WindowSession() {
     game_.reset();
-    ink_.reset();
     menu_.reset();
     input_.reset();
     x_.reset();
     server_.reset();
 }
 
-::testing::AssertionResult GameSession::start() {
+::testing::AssertionResult WindowSession::start() {
     server_ = std::make_unique<XvfbServer>(folder_.path() / "xvfb.log");
     x_ = std::make_unique<XConnection>(server_->displayName());
     input_ = std::make_unique<FakeInput>(x_->display());
     menu_ = std::make_unique<PopupMenu>(*x_, *input_);
-    ink_ = std::make_unique<InkBook>();
     LaunchPlan plan;
     plan.argv = command_.argv;
     plan.workDir = command_.workDir.empty() ? folder_.path() : command_.workDir;
@@ -60,67 +56,20 @@ GameSession::~GameSession() {
     return ::testing::AssertionSuccess();
 }
 
-std::optional<ScreenRect> GameSession::geometry() const {
+std::optional<ScreenRect> WindowSession::geometry() const {
     return screenGeometry(x_->display(), drawingArea(x_->display(), window_));
 }
 
-Layout GameSession::layout() const {
+Layout WindowSession::layout() const {
     const std::optional<ScreenRect> g = geometry();
     return g ? Layout{g->width, g->height} : Layout{0, 0};
 }
 
-std::optional<Raster> GameSession::shot() const {
+std::optional<Raster> WindowSession::shot() const {
     return captureWindow(x_->display(), drawingArea(x_->display(), window_));
 }
 
-::testing::AssertionResult GameSession::failure(const std::string& what,
-                                                const RasterMatcher* matcher,
-                                                const std::string& explanation,
-                                                const std::optional<Raster>& seen) const {
-    std::ostringstream report;
-    report << what;
-    std::string expected;
-    if (matcher != nullptr) {
-        expected = ::testing::DescribeMatcher<const Raster&>(*matcher);
-        report << "\n  expected: " << expected << "\n  seen: " << explanation;
-    }
-    if (seen) {
-        report << "\n  screenshot: "
-               << keepEvidence(*seen, matcher != nullptr ? expected : what).string();
-    }
-    return ::testing::AssertionFailure() << report.str();
-}
-
-::testing::AssertionResult GameSession::judge(const RasterMatcher& matcher, const std::string& what,
-                                              const std::optional<Raster>& seen) const {
-    ::testing::StringMatchResultListener explanation;
-    if (seen && matcher.MatchAndExplain(*seen, &explanation)) {
-        return ::testing::AssertionSuccess();
-    }
-    return failure(what, &matcher, seen ? explanation.str() : "the window is not on the screen",
-                   seen);
-}
-
-::testing::AssertionResult GameSession::waitFor(const RasterMatcher& matcher,
-                                                std::chrono::milliseconds limit) {
-    std::optional<Raster> seen;
-    const bool held = pollUntil(
-        [&] {
-            seen = shot();
-            return seen && matcher.Matches(*seen);
-        },
-        limit);
-    if (held) {
-        return ::testing::AssertionSuccess();
-    }
-    return judge(matcher, "waited " + std::to_string(limit.count() / 1000) + " s in vain", seen);
-}
-
-::testing::AssertionResult GameSession::holds(const RasterMatcher& matcher) const {
-    return judge(matcher, "does not hold now", shot());
-}
-
-std::optional<Raster> GameSession::shotWithMenus() const {
+std::optional<Raster> WindowSession::shotWithMenus() const {
     const std::optional<ScreenRect> g = geometry();
     const std::optional<Raster> whole = screen();
     if (!g || !whole) {
@@ -140,37 +89,27 @@ std::optional<Raster> GameSession::shotWithMenus() const {
     return part;
 }
 
-std::optional<Raster> GameSession::screen() const {
+std::optional<Raster> WindowSession::screen() const {
     return captureWindow(x_->display(), x_->root());
 }
 
-std::string GameSession::board(Style style) const {
-    const std::optional<Raster> seen = shot();
-    return seen ? readBoard(*seen, layout(), style, pictures_) : "no window";
-}
-
-void GameSession::pointAt(int x, int y) {
+void WindowSession::pointAt(int x, int y) {
     const std::optional<ScreenRect> g = geometry();
     if (g) {
         input_->moveTo(g->x + x, g->y + g->height - 1 - y);
     }
 }
 
-void GameSession::click(int x, int y) {
+void WindowSession::click(int x, int y) {
     pointAt(x, y);
     input_->click(1);
 }
 
-void GameSession::clickCell(int column, int row) {
-    const PixelBox cell = layout().boardCell(column, row);
-    click((cell.x0 + cell.x1) / 2, (cell.y0 + cell.y1) / 2);
-}
-
-void GameSession::tapKey(unsigned long keysym, bool shifted) {
+void WindowSession::tapKey(unsigned long keysym, bool shifted) {
     input_->tapKey(keysym, shifted);
 }
 
-::testing::AssertionResult GameSession::openMenu() {
+::testing::AssertionResult WindowSession::openMenu() {
     const std::optional<ScreenRect> g = geometry();
     if (!g) {
         return failure("the game window is gone", nullptr, "", std::nullopt);
@@ -181,7 +120,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult GameSession::closeMenu() {
+::testing::AssertionResult WindowSession::closeMenu() {
     const std::optional<ScreenRect> g = geometry();
     if (g) {
         input_->moveTo(g->x + 60, g->y + 20);
@@ -193,7 +132,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     return redrawnUnderMenu();
 }
 
-::testing::AssertionResult GameSession::choose(const MenuChoice& choice) {
+::testing::AssertionResult WindowSession::choose(const MenuChoice& choice) {
     if (auto opened = openMenu(); !opened) {
         return opened;
     }
@@ -204,7 +143,7 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
 }
 
 // The menu opens over the left column, which every screen paints dark blue.
-::testing::AssertionResult GameSession::redrawnUnderMenu() {
+::testing::AssertionResult WindowSession::redrawnUnderMenu() {
     const std::optional<ScreenRect> menu = menu_->area();
     const std::optional<ScreenRect> g = geometry();
     if (!menu || !g) {
@@ -218,11 +157,11 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     if (under.x0 >= under.x1 || under.y0 >= under.y1) {
         return ::testing::AssertionSuccess();
     }
-    return waitFor(allPixels("the window drawn again where the menu lay", under,
-                             colours::BACKGROUND, 2));
+    return waitFor(
+        allPixels("the window drawn again where the menu lay", under, colours::BACKGROUND, 2));
 }
 
-::testing::AssertionResult GameSession::resize(int width, int height) {
+::testing::AssertionResult WindowSession::resize(int width, int height) {
     XResizeWindow(x_->display(), window_, width, height);
     x_->sync();
     const bool done = pollUntil([&] {
@@ -237,15 +176,15 @@ void GameSession::tapKey(unsigned long keysym, bool shifted) {
     return ::testing::AssertionSuccess();
 }
 
-std::optional<ExitStatus> GameSession::waitForExit(std::chrono::milliseconds limit) {
+std::optional<ExitStatus> WindowSession::waitForExit(std::chrono::milliseconds limit) {
     return game_->waitForExit(limit);
 }
 
-bool GameSession::running() const {
+bool WindowSession::running() const {
     return game_ && game_->running();
 }
 
-std::string GameSession::output() const {
+std::string WindowSession::output() const {
     if (command_.stdoutPipe) {
         return game_ ? game_->pipedOutput() : "";
     }

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "child_process.h"
-#include "game_session.h"
 #include "screen_checks.h"
 #include "temp_dir.h"
+#include "window_session.h"
 
 namespace e2e {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(InstalledGame, StartsFromAnyFolderWithItsPicturesAndLeavesWithStatusZero)
 
     GameCommand installed;
     installed.argv = {launcher().string()};
-    GameSession game(GamePictures{}, installed);
+    WindowSession game(GamePictures{}, installed);
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(game.layout(), emptyCell)));
 

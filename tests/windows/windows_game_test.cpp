@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game_probes.h"
-#include "game_session.h"
 #include "game_texts.h"
 #include "screen_checks.h"
+#include "window_session.h"
 #include "wine_prefix.h"
 
 namespace e2e {
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(WindowsGame, OpensOnTheMainMenuWithItsPictureAndTexts) {
-    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     EXPECT_TRUE(
         game.waitFor(::testing::AllOf(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp")),
@@ -42,7 +42,7 @@ TEST_F(WindowsGame, OpensOnTheMainMenuWithItsPictureAndTexts) {
 }
 
 TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
-    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     game.tapKey(XK_1);
@@ -86,15 +86,15 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
 }
 
 TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEndAndStay) {
-    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
 }
 
 TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoesOn) {
-    GameSession game(GamePictures::fromAssets().without("E.bmp"),
-                     wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets().without("E.bmp"),
+                       wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
     // Windows ends a line of text with a carriage return and a line feed.
@@ -110,7 +110,7 @@ TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoes
 }
 
 TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
-    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     const auto asked = std::chrono::steady_clock::now();

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "child_process.h"
-#include "game_session.h"
 #include "screen_checks.h"
 #include "temp_dir.h"
+#include "window_session.h"
 #include "wine_prefix.h"
 
 namespace e2e {
@@ -71,8 +71,8 @@ TEST(WindowsZip, UnpackedAnywhereTheProgramFindsItsPictures) {
     ASSERT_EQ(filesUnder(unpacked), GAME_FILES);
 
     WinePrefix wine;
-    GameSession game(GamePictures{},
-                     wine.command({(unpacked / "vida-do-lumo.exe").string()}, unpacked));
+    WindowSession game(GamePictures{},
+                       wine.command({(unpacked / "vida-do-lumo.exe").string()}, unpacked));
     EXPECT_TRUE(showsTheMainMenu(game));
 }
 
@@ -95,7 +95,7 @@ TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeaving
     {
         // Started from an empty folder: the pictures show only if the shortcut
         // sets the working folder to the installed program's.
-        GameSession game(GamePictures{}, wine.command({"start", "/wait", shortcut}));
+        WindowSession game(GamePictures{}, wine.command({"start", "/wait", shortcut}));
         EXPECT_TRUE(showsTheMainMenu(game));
     }
     // Windows keeps a running program's files from being removed.

@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "game_session.h"
 #include "scene_program.h"
 #include "screen_checks.h"
+#include "window_session.h"
 #include "wine_prefix.h"
 
 namespace {
@@ -17,7 +17,7 @@ using namespace e2e;
 
 void playScene(const std::filesystem::path& folder) {
     WinePrefix wine;
-    GameSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     require(game.start());
     const Layout layout = game.layout();
     const GamePictures& pictures = game.pictures();

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "child_process.h"
-#include "game_session.h"
 #include "temp_dir.h"
+#include "window_session.h"
 
 namespace e2e {
 
