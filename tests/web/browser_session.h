@@ -1,0 +1,87 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "child_process.h"
+#include "game_session.h"
+#include "temp_dir.h"
+
+namespace e2e {
+
+// Which page a browser session opens, and how.
+struct BrowserPage {
+    std::filesystem::path file = VIDA_WEB_PAGE;
+    // Served by a web server on 127.0.0.1, or opened straight from disk.
+    bool served = true;
+    // The browser's viewport, in CSS pixels.
+    int width = 800;
+    int height = 700;
+    // A touch screen instead of a mouse.
+    bool touch = false;
+};
+
+// The game's web page in Debian's Chromium, headless, driven by a small
+// puppeteer program (browser_driver.mjs): real mouse clicks, keys and touches
+// through the browser, pixels from its screenshots. The window is the page's
+// canvas, whatever size the page shows it at.
+class BrowserSession : public GameSession {
+public:
+    explicit BrowserSession(BrowserPage page = {},
+                            GamePictures pictures = GamePictures::fromAssets());
+    ~BrowserSession() override;
+
+    // Opens the page and waits until the game has drawn its first frame.
+    ::testing::AssertionResult start() override;
+
+    Layout layout() const override;
+    std::optional<Raster> shot() const override;
+    std::optional<Raster> shotWithMenus() const override;
+
+    void click(int x, int y) override;
+    void tapKey(unsigned long keysym, bool shifted = false) override;
+    ::testing::AssertionResult choose(const MenuChoice& choice) override;
+    ::testing::AssertionResult openMenu() override;
+    ::testing::AssertionResult closeMenu() override;
+    // A short touch, and a long one, on a point of the canvas.
+    ::testing::AssertionResult tap(int x, int y);
+    ::testing::AssertionResult longPress(int x, int y);
+    // Chooses in a menu already open by tapping its entries.
+    ::testing::AssertionResult tapInMenu(const MenuChoice& choice);
+    // How many menus are open: the menu, and its submenu.
+    int openMenus() const;
+
+    // Running until the game has ended and the page says so.
+    bool running() const override;
+    std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit) override;
+    // The lines the game printed, which reach the browser's console.
+    std::string output() const override;
+
+    // The canvas's place in the viewport and the viewport's width, in CSS
+    // pixels: "x y width height viewport".
+    std::string canvasPlace() const;
+    // How many errors the page has thrown.
+    int pageErrors() const;
+    std::string title() const;
+    // Plays again from the page that says the game has ended.
+    ::testing::AssertionResult restart();
+
+private:
+    // Sends a command and returns the driver's answer after "ok", or nothing
+    // on an error or no answer, keeping the error.
+    std::optional<std::string> ask(const std::string& command) const;
+    std::optional<Raster> capture(bool withMenus) const;
+    ::testing::AssertionResult asked(const std::string& command, const std::string& what);
+    // The entry of the open menu, with the mouse or by taps.
+    ::testing::AssertionResult pick(const MenuChoice& choice, const std::string& by);
+
+    BrowserPage page_;
+    TempDir folder_;
+    std::unique_ptr<ChildProcess> driver_;
+    mutable std::string lastError_;
+    mutable int shots_ = 0;
+};
+
+}  // namespace e2e

@@ -1,0 +1,164 @@
+// The page itself: how it opens, fits a small screen, takes touches, copes
+// without a picture and ends; and the game's pauses as on Linux.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "browser_session.h"
+#include "game_probes.h"
+#include "game_texts.h"
+#include "screen_checks.h"
+#include "window_session.h"
+
+namespace e2e {
+namespace {
+
+using std::chrono::seconds;
+
+const Layout LAYOUT{500, 500};
+
+RasterMatcher drawn(const GameSession& game, const std::string& expected) {
+    return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
+}
+
+// Opened from disk, and served by a web server, as a player may meet it.
+class OpenedPage : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OpenedPage, ShowsTheMainMenuWithItsPictureAndTextsAsOnLinux) {
+    BrowserPage page;
+    page.served = GetParam();
+    BrowserSession game(page);
+    ASSERT_TRUE(game.start());
+    EXPECT_TRUE(
+        game.waitFor(::testing::AllOf(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp")),
+                                      mainMenuTexts(LAYOUT, game.ink()))));
+    // A page's title is shown without its outer spaces.
+    EXPECT_EQ(game.title(), "<<<<< Vida do lumo >>>>>");
+    EXPECT_EQ(game.output(), "");
+    EXPECT_EQ(game.pageErrors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, OpenedPage, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Served" : "FromDisk"; });
+
+TEST(Page, FitsANarrowScreenWhereClicksTapsAndALongPressPlay) {
+    BrowserPage page;
+    page.width = 360;
+    page.height = 740;
+    page.touch = true;
+    BrowserSession game(page);
+    ASSERT_TRUE(game.start());
+    std::istringstream place(game.canvasPlace());
+    double x = 0, y = 0, width = 0, height = 0, viewport = 0;
+    place >> x >> y >> width >> height >> viewport;
+    EXPECT_GE(x, 0) << place.str();
+    EXPECT_LE(x + width, viewport) << place.str();
+    EXPECT_LT(width, 360) << place.str();
+    EXPECT_EQ(width, height) << place.str();
+
+    // A long press opens the menu, and taps choose in it.
+    ASSERT_TRUE(game.longPress(250, 250));
+    ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; })) << "no menu after a long press";
+    ASSERT_TRUE(game.tapInMenu(menu::DESENHOS));
+    ASSERT_TRUE(game.longPress(250, 250));
+    ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; }));
+    ASSERT_TRUE(game.tapInMenu(menu::JOGADOR_X_JOGADOR));
+    // Shown smaller, the picture is read back enlarged, its edges blurred.
+    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+
+    // A cell still takes the click or the tap over it.
+    game.clickCell(1, 1);
+    ASSERT_TRUE(game.waitFor(drawn(game, ".../.A./...")));
+    const PixelBox corner = LAYOUT.boardCell(0, 2);
+    ASSERT_TRUE(game.tap((corner.x0 + corner.x1) / 2, (corner.y0 + corner.y1) / 2));
+    EXPECT_TRUE(game.waitFor(drawn(game, "B../.A./...")));
+    EXPECT_EQ(game.pageErrors(), 0);
+}
+
+TEST(Page, WithoutTheEmptyCellPictureSaysSoOnTheConsoleAndPlaysOn) {
+    BrowserPage page;
+    page.file = VIDA_WEB_PAGE_WITHOUT_E;
+    BrowserSession game(page, GamePictures::fromAssets().without("E.bmp"));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
+    EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
+                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
+    game.clickCell(1, 1);
+    EXPECT_TRUE(game.waitFor(::testing::AllOf(
+        boardWhere(LAYOUT, Style::Pictures, game.pictures(), "X in the centre",
+                   [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
+        plainCell(LAYOUT, 0, 0))));
+}
+
+TEST(Page, AfterTheFarewellSaysTheGameHasEndedTakesNoInputAndPlaysAgain) {
+    BrowserSession game;
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+    game.tapKey(XK_s);
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(LAYOUT), exitTexts(LAYOUT, game.ink()))));
+    const auto status = game.waitForExit(seconds(60));
+    ASSERT_TRUE(status) << "the page still plays 60 s after S";
+    EXPECT_EQ(status->code, 0);
+
+    // Keys, clicks and touches on the ended page reach no game.
+    game.tapKey(XK_1);
+    game.tapKey(XK_Escape);
+    game.click(250, 250);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_FALSE(game.running());
+    EXPECT_EQ(game.pageErrors(), 0);
+
+    ASSERT_TRUE(game.restart());
+    EXPECT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+}
+
+// What a person clicks while the computer thinks: the desktop keeps the
+// clicks until the frame is over, and the page must do the same.
+std::string clicksDuringTheComputersPause(GameSession& game) {
+    if (!game.start() || !game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))) ||
+        !game.choose(menu::DESENHOS)) {
+        return "no game";
+    }
+    game.tapKey(XK_2);
+    if (!game.waitFor(drawn(game, ".../.../..."))) {
+        return "no empty board";
+    }
+    // The first click is the person's move; the rest come while the computer
+    // thinks about its answer.
+    game.clickCell(0, 0);
+    game.clickCell(1, 1);
+    game.clickCell(2, 2);
+    game.clickCell(2, 0);
+    const auto answered = game.waitFor(
+        boardWhere(LAYOUT, Style::Drawings, game.pictures(), "the computer's answer",
+                   [](const std::string& board) { return countCells(board, '1') >= 1; }));
+    if (!answered) {
+        return "no answer";
+    }
+    // Anything a late click could still bring would show within the pause.
+    std::this_thread::sleep_for(seconds(2));
+    // The computer chooses its cell at random; what the clicks made of the
+    // board is the person's marks and how many the computer has.
+    std::string board = game.board(Style::Drawings);
+    return board + ": " + std::to_string(countCells(board, 'A')) + " A, " +
+           std::to_string(countCells(board, '1')) + " computer";
+}
+
+TEST(ComputersPause, ClicksDuringItCountAsOnLinux) {
+    WindowSession linux;
+    BrowserSession web;
+    const std::string onLinux = clicksDuringTheComputersPause(linux);
+    const std::string onTheWeb = clicksDuringTheComputersPause(web);
+    const auto marks = [](const std::string& seen) { return seen.substr(seen.find(':')); };
+    EXPECT_EQ(marks(onTheWeb), marks(onLinux)) << "Linux: " << onLinux << "; web: " << onTheWeb;
+    EXPECT_EQ(marks(onLinux), ": 1 A, 1 computer") << onLinux;
+}
+
+}  // namespace
+}  // namespace e2e
