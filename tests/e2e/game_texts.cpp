@@ -14,9 +14,7 @@ RasterMatcher exactLines(const Layout& layout, InkBook& ink, const std::vector<S
                          Rgb colour) {
     std::vector<RasterMatcher> parts;
     for (const ScreenLine& line : lines) {
-        if (line.exact) {
-            parts.push_back(exactly(layout, ink, line, colour));
-        }
+        parts.push_back(exactly(layout, ink, line, colour));
     }
     return ::testing::AllOfArray(parts);
 }

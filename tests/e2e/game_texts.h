@@ -17,7 +17,7 @@ RasterMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode
 // The two banner lines for the winner. Computer glyphs are black like the
 // banner, so only the letters' pixels count.
 RasterMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner);
-// The farewell screen's fixed lines; the credits are the makers' choice.
+// The farewell screen's lines, the credits among them.
 RasterMatcher exitTexts(const Layout& layout, InkBook& ink);
 
 }  // namespace e2e

@@ -9,7 +9,7 @@ const Ink& InkBook::operator()(Font font, const std::string& text) {
     if (known_.find(key) == known_.end()) {
         std::vector<Text> wanted = {{font, text}};
         if (known_.empty()) {
-            const std::vector<Text> all = exactTexts();
+            const std::vector<Text> all = allTexts();
             wanted.insert(wanted.end(), all.begin(), all.end());
         }
         if (!server_) {

@@ -19,15 +19,17 @@ const std::vector<ScreenLine> MAIN_MENU = {
     {HELVETICA, "  Botao direito do rato  -  menu auxiliar ", 1.0, 0.6},
 };
 
+// The credits' words are the makers' choice: the course, the year and degree,
+// the department, the place and date, and the two authors.
 const std::vector<ScreenLine> FAREWELL = {
     {TIMES, "     Projecto - Vida do Lumo", 1.1, 4.2},
-    {TIMES, "course", 1.0, 3.8, false},
-    {TIMES, "year and degree", 1.2, 3.4, false},
-    {TIMES, "department", 0.8, 3.0, false},
-    {TIMES, "place and date", 1.2, 2.4, false},
+    {TIMES, "    Computacao Grafica", 1.0, 3.8},
+    {TIMES, "        2.o Ano, Licenciatura ", 1.2, 3.4},
+    {TIMES, " Dep. de Jogos, Oficina do Lumo", 0.8, 3.0},
+    {TIMES, " Lisboa, Dezembro de 2026", 1.2, 2.4},
     {TIMES, "        Realizado por:           ", 1.3, 1.6},
-    {TIMES, "first author", 0.8, 1.2, false},
-    {TIMES, "second author", 0.9, 0.8, false},
+    {TIMES, "   A equipa do Vida do Lumo", 0.8, 1.2},
+    {TIMES, "   com todos os que jogaram", 0.9, 0.8},
     {HELVETICA, "Aguarde...esta a encerrar!", 2.0, 0.4},
 };
 
@@ -113,7 +115,7 @@ ScreenLine won() {
 
 }  // namespace screen_texts
 
-std::vector<Text> exactTexts() {
+std::vector<Text> allTexts() {
     std::vector<ScreenLine> lines = MAIN_MENU;
     lines.insert(lines.end(), FAREWELL.begin(), FAREWELL.end());
     lines.insert(lines.end(), HINTS.begin(), HINTS.end());
@@ -128,9 +130,7 @@ std::vector<Text> exactTexts() {
     }
     std::vector<Text> texts;
     for (const ScreenLine& line : lines) {
-        if (line.exact) {
-            texts.push_back({line.font, line.text});
-        }
+        texts.push_back({line.font, line.text});
     }
     return texts;
 }

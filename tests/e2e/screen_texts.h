@@ -16,12 +16,9 @@ enum class Player { A, B, PC1, PC2 };
 // and heights of the window's layout.
 struct ScreenLine {
     Font font;
-    // The exact words; for a credit of the farewell screen, whose words are
-    // the makers' choice, what it tells.
     const char* text;
     double x;
     double y;
-    bool exact = true;
 };
 
 // Every text of every screen, once: the tests of the exact pixels and those of
@@ -40,7 +37,7 @@ ScreenLine winner(Player player);
 ScreenLine won();
 }  // namespace screen_texts
 
-// Every exact text, by font, as the ink book learns them in one go.
-std::vector<Text> exactTexts();
+// Every text, by font, as the ink book learns them in one go.
+std::vector<Text> allTexts();
 
 }  // namespace e2e

@@ -17,6 +17,8 @@ namespace e2e {
 namespace {
 
 constexpr int BAND = 32;
+// A screen's height in bands, and some to spare.
+constexpr std::size_t TEXTS_PER_WINDOW = 24;
 constexpr int LEFT = 10;
 constexpr int BASELINE = 9;
 
@@ -94,9 +96,13 @@ private:
     bool exclusive_;
 };
 
-}  // namespace
+constexpr const char* ORACLE_TITLE = "vida text oracle";
 
-std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Text>& texts) {
+// One window of the oracle, which must fit on the screen.
+std::vector<Ink> renderWindow(const std::string& displayName, const std::vector<Text>& texts) {
+    XConnection x(displayName);
+    // The window of the oracle before, ended, leaves the screen first.
+    pollUntil([&] { return !findTopLevelByName(x.display(), ORACLE_TITLE); });
     TempDir folder;
     LaunchPlan plan;
     plan.argv = {VIDA_TEXT_ORACLE_PATH};
@@ -106,12 +112,11 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
     plan.workDir = folder.path();
     plan.extraEnv = {"DISPLAY=" + displayName};
     ChildProcess oracle(plan);
-    XConnection x(displayName);
     const int height = static_cast<int>(texts.size()) * BAND;
     std::optional<Raster> shot;
     // The whole picture comes with one buffer swap: any ink means all of it.
     const bool drawn = pollUntil([&] {
-        const auto window = findTopLevelByName(x.display(), "vida text oracle");
+        const auto window = findTopLevelByName(x.display(), ORACLE_TITLE);
         shot = window ? captureWindow(x.display(), *window) : std::nullopt;
         if (!shot || shot->height() != height) {
             return false;
@@ -138,6 +143,19 @@ std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Tex
                 }
             }
         }
+    }
+    return inks;
+}
+
+}  // namespace
+
+std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Text>& texts) {
+    std::vector<Ink> inks;
+    for (std::size_t first = 0; first < texts.size(); first += TEXTS_PER_WINDOW) {
+        const auto end = texts.begin() + std::min(texts.size(), first + TEXTS_PER_WINDOW);
+        const std::vector<Ink> some =
+            renderWindow(displayName, std::vector<Text>(texts.begin() + first, end));
+        inks.insert(inks.end(), some.begin(), some.end());
     }
     return inks;
 }
