@@ -1,12 +1,13 @@
 // Bitmap text, which WebGL and emscripten's GLUT lack: the raster position
 // and GLUT's bitmap characters. Each character is drawn from freeglut's own
-// glyph table as small quads, one per run of lit pixels in a row, on the very
-// pixels glBitmap lights, so the texts come out as on the desktop. The quads
-// take the current colour where OpenGL would take the one current when the
-// raster position was set; the game never changes it in between.
+// glyph table as quads over its lit pixels, on the very pixels glBitmap
+// lights, so the texts come out as on the desktop. The quads take the current
+// colour where OpenGL would take the one current when the raster position was
+// set; the game never changes it in between.
 #include <GL/glut.h>
 
 #include <cmath>
+#include <vector>
 
 #include "bitmap_fonts.h"
 
@@ -71,16 +72,23 @@ void endWindowPixels(GLint matrixMode) {
     glMatrixMode(matrixMode);
 }
 
-// One quad for each run of lit pixels in a row, its bottom-left corner at
-// (left, bottom).
-void drawGlyph(const BitmapFont& font, const unsigned char* glyph, int left, int bottom) {
+// A glyph's lit pixels as rectangles: runs of lit pixels in a row, each run
+// joined to the same run in the rows above.
+struct Rectangle {
+    int x0;
+    int y0;
+    int x1;
+    int y1;
+};
+
+std::vector<Rectangle> rectanglesOf(const BitmapFont& font, const unsigned char* glyph) {
     const int width = glyph[0];
     const int rowBytes = (width + 7) / 8;
-    const GLint matrixMode = beginWindowPixels();
-    glBegin(GL_QUADS);
+    std::vector<Rectangle> done;
+    std::vector<Rectangle> growing;  // those reaching the row before
     for (int row = 0; row < font.height; ++row) {
         const unsigned char* bits = glyph + 1 + row * rowBytes;
-        const int y = bottom + row;
+        std::vector<Rectangle> reaching;
         for (int column = 0; column < width; ++column) {
             if (!isLit(bits, column)) {
                 continue;
@@ -89,13 +97,47 @@ void drawGlyph(const BitmapFont& font, const unsigned char* glyph, int left, int
             while (column + 1 < width && isLit(bits, column + 1)) {
                 ++column;
             }
-            glVertex2i(left + start, y);
-            glVertex2i(left + column + 1, y);
-            glVertex2i(left + column + 1, y + 1);
-            glVertex2i(left + start, y + 1);
+            Rectangle run{start, row, column + 1, row + 1};
+            for (Rectangle& below : growing) {
+                if (below.x0 == run.x0 && below.x1 == run.x1) {
+                    run.y0 = below.y0;
+                    below.x1 = below.x0;  // taken up into the run
+                }
+            }
+            reaching.push_back(run);
         }
+        for (const Rectangle& below : growing) {
+            if (below.x1 > below.x0) {
+                done.push_back(below);
+            }
+        }
+        growing = std::move(reaching);
     }
-    glEnd();
+    done.insert(done.end(), growing.begin(), growing.end());
+    return done;
+}
+
+// The glyph's rectangles, its bottom-left corner at (left, bottom), given to
+// GL in one array: the emulation takes each call from the program far more
+// slowly than a vertex from an array.
+void drawGlyph(const std::vector<Rectangle>& glyph, int left, int bottom) {
+    if (glyph.empty()) {
+        return;
+    }
+    static std::vector<GLfloat> corners;
+    corners.clear();
+    for (const Rectangle& r : glyph) {
+        const GLfloat x0 = static_cast<GLfloat>(left + r.x0);
+        const GLfloat x1 = static_cast<GLfloat>(left + r.x1);
+        const GLfloat y0 = static_cast<GLfloat>(bottom + r.y0);
+        const GLfloat y1 = static_cast<GLfloat>(bottom + r.y1);
+        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
+    }
+    const GLint matrixMode = beginWindowPixels();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, corners.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(corners.size() / 2));
+    glDisableClientState(GL_VERTEX_ARRAY);
     endWindowPixels(matrixMode);
 }
 
@@ -132,7 +174,8 @@ void glutBitmapCharacter(void* handle, int character) {
         // corner to whole pixels, a hair's breadth up so that a position
         // reached by rounding just below a pixel edge counts as on it.
         constexpr double EDGE = 0.0001;
-        drawGlyph(*font, glyph, static_cast<int>(std::floor(raster.x + EDGE - font->xorig)),
+        drawGlyph(rectanglesOf(*font, glyph),
+                  static_cast<int>(std::floor(raster.x + EDGE - font->xorig)),
                   static_cast<int>(std::floor(raster.y + EDGE - font->yorig)));
     }
     raster.x += glyph[0];
