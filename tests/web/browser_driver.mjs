@@ -10,8 +10,9 @@
 //
 // Positions are the canvas's own pixels from its top-left corner, whatever
 // size the page shows it at.
-//   shot FILE [menus]   the canvas as PNG, at its own size; menus hidden
-//                       unless asked for
+//   shot FILE           the canvas as PNG, at its own size, menus hidden
+//   shot-with-menus FILE  the same with any menu open over it
+//   page-shot FILE      the whole viewport as PNG
 //   click X Y BUTTON    press and release: 0 left, 2 right
 //   key KEY SHIFT       a key by its name ("n", "1", "Escape"), shift held if 1
 //   tap X Y             a short touch
@@ -21,6 +22,8 @@
 //                       the entry in row ROW (and row SUB of its submenu,
 //                       when SUB >= 0), with the mouse or by taps; answers
 //                       with its label
+//   menu-submenu ROW    rests on the entry in row ROW, then waits for its
+//                       submenu
 //   menus               how many menus are open
 //   menu-close          a click on the canvas beside the menu
 //   ended               the status the game ended with, or "running"
@@ -103,19 +106,43 @@ async function pointOf(x, y) {
   return {x: box.x + (+x + 0.5) / box.scale, y: box.y + (+y + 0.5) / box.scale};
 }
 
+// The centre of entry n of the menu opened last, and its label.
+function entryOf(n) {
+  return page.$$eval('.glut-menu', (menus, n) => {
+    const entry = menus.at(-1).children[n];
+    const box = entry.getBoundingClientRect();
+    return {x: box.x + box.width / 2, y: box.y + box.height / 2, label: entry.textContent};
+  }, +n);
+}
+
+// Resting on an entry opens its submenu, and so does a tap.
+async function reach(entry, by) {
+  if (by == 'touch') {
+    await page.touchscreen.tap(entry.x, entry.y);
+  } else {
+    await page.mouse.move(entry.x, entry.y);
+  }
+}
+
 async function waitForMenus(count) {
   await page.waitForFunction((n) => document.querySelectorAll('.glut-menu').length == n,
                              {timeout: PATIENCE_MS}, count);
 }
 
 const commands = {
-  async shot(file, menus) {
-    const box = await canvasBox();
-    const hiding = menus == 'menus' ? null
-        : await page.addStyleTag({content: '.glut-menu { visibility: hidden; }'});
+  async shot(file) {
+    const hiding = await page.addStyleTag({content: '.glut-menu { visibility: hidden; }'});
+    await commands['shot-with-menus'](file);
+    await hiding.evaluate((style) => style.remove());
+    return '';
+  },
+  async 'shot-with-menus'(file) {
     // Rendered at the scale that gives the canvas its own size in pixels.
-    await page.screenshot({path: file, clip: box});
-    if (hiding) await hiding.evaluate((style) => style.remove());
+    await page.screenshot({path: file, clip: await canvasBox()});
+    return '';
+  },
+  async 'page-shot'(file) {
+    await page.screenshot({path: file});
     return '';
   },
   async click(x, y, button) {
@@ -146,21 +173,15 @@ const commands = {
     await waitForMenus(1);
     return '';
   },
+  async 'menu-submenu'(row) {
+    await reach(await entryOf(row), 'mouse');
+    await waitForMenus(2);
+    return '';
+  },
   async 'menu-choose'(row, sub, by) {
-    // Entry n of the menu opened last.
-    const entryOf = (n) => page.$$eval('.glut-menu', (menus, n) => {
-      const box = menus.at(-1).children[n].getBoundingClientRect();
-      return {x: box.x + box.width / 2, y: box.y + box.height / 2,
-              label: menus.at(-1).children[n].textContent};
-    }, +n);
     let entry = await entryOf(row);
     if (+sub >= 0) {
-      // Resting on an entry opens its submenu, and so does a tap.
-      if (by == 'touch') {
-        await page.touchscreen.tap(entry.x, entry.y);
-      } else {
-        await page.mouse.move(entry.x, entry.y);
-      }
+      await reach(entry, by);
       await waitForMenus(2);
       entry = await entryOf(sub);
     }

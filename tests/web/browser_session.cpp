@@ -93,10 +93,10 @@ Layout BrowserSession::layout() const {
     return Layout{500, 500};
 }
 
-std::optional<Raster> BrowserSession::capture(bool withMenus) const {
+std::optional<Raster> BrowserSession::capture(const std::string& command) const {
     const std::filesystem::path file =
         folder_.path() / ("shot" + std::to_string(shots_++) + ".png");
-    if (!ask("shot " + file.string() + (withMenus ? " menus" : ""))) {
+    if (!ask(command + " " + file.string())) {
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
@@ -106,11 +106,15 @@ std::optional<Raster> BrowserSession::capture(bool withMenus) const {
 }
 
 std::optional<Raster> BrowserSession::shot() const {
-    return capture(false);
+    return capture("shot");
 }
 
 std::optional<Raster> BrowserSession::shotWithMenus() const {
-    return capture(true);
+    return capture("shot-with-menus");
+}
+
+std::optional<Raster> BrowserSession::pageShot() const {
+    return capture("page-shot");
 }
 
 void BrowserSession::click(int x, int y) {
@@ -141,6 +145,10 @@ void BrowserSession::tapKey(unsigned long keysym, bool shifted) {
         return opened;
     }
     return pick(choice, "mouse");
+}
+
+::testing::AssertionResult BrowserSession::openSubmenu(int row) {
+    return asked("menu-submenu " + std::to_string(row), "no submenu opened");
 }
 
 ::testing::AssertionResult BrowserSession::tapInMenu(const MenuChoice& choice) {

@@ -39,6 +39,8 @@ public:
     Layout layout() const override;
     std::optional<Raster> shot() const override;
     std::optional<Raster> shotWithMenus() const override;
+    // The whole of the browser's viewport: the page around the game too.
+    std::optional<Raster> pageShot() const;
 
     void click(int x, int y) override;
     void tapKey(unsigned long keysym, bool shifted = false) override;
@@ -48,6 +50,9 @@ public:
     // A short touch, and a long one, on a point of the canvas.
     ::testing::AssertionResult tap(int x, int y);
     ::testing::AssertionResult longPress(int x, int y);
+    // Rests the pointer on an entry of the open menu that has a submenu, which
+    // opens beside it.
+    ::testing::AssertionResult openSubmenu(int row);
     // Chooses in a menu already open by tapping its entries.
     ::testing::AssertionResult tapInMenu(const MenuChoice& choice);
     // How many menus are open: the menu, and its submenu.
@@ -72,7 +77,8 @@ private:
     // Sends a command and returns the driver's answer after "ok", or nothing
     // on an error or no answer, keeping the error.
     std::optional<std::string> ask(const std::string& command) const;
-    std::optional<Raster> capture(bool withMenus) const;
+    // A screenshot the driver takes with the command, given the file to write.
+    std::optional<Raster> capture(const std::string& command) const;
     ::testing::AssertionResult asked(const std::string& command, const std::string& what);
     // The entry of the open menu, with the mouse or by taps.
     ::testing::AssertionResult pick(const MenuChoice& choice, const std::string& by);
