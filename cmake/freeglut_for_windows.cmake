@@ -24,6 +24,8 @@ if(NOT EXISTS ${freeglut_library})
     freeglut_step(configuration
         ${CMAKE_COMMAND} -S ${freeglut_dir}/source/freeglut -B ${freeglut_dir}/build
         -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE} -DCMAKE_BUILD_TYPE=Release
+        # No path of this build folder in the library, as in the game's own files.
+        -DCMAKE_C_FLAGS=-ffile-prefix-map=${freeglut_dir}/=
         -DCMAKE_INSTALL_PREFIX=${freeglut_dir}/install
         -DFREEGLUT_BUILD_SHARED_LIBS=OFF -DFREEGLUT_BUILD_STATIC_LIBS=ON
         -DFREEGLUT_BUILD_DEMOS=OFF -DFREEGLUT_REPLACE_GLUT=ON)

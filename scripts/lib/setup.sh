@@ -72,10 +72,11 @@ GAME_PACKAGES=(
 # dependencies, on the files that file(1) says are programs. For Windows: the
 # MinGW-w64 cross compiler (win32 threads), which also builds freeglut from
 # Debian's source package (unpacked by dpkg-source, from dpkg-dev), and NSIS
-# for the installer.
+# for the installer. For the zips: strip-nondeterminism, which gives their
+# members fixed times, owners and order.
 PACKAGE_PACKAGES=(
     dpkg-dev=dpkg-shlibdeps file=file g++-mingw-w64-x86-64-win32=x86_64-w64-mingw32-g++-win32
-    nsis=makensis
+    nsis=makensis strip-nondeterminism=strip-nondeterminism
 )
 
 # What the web page needs: emscripten (which brings node to run its tools),
@@ -101,8 +102,9 @@ TEST_PACKAGES=(
     clang=clang++ libclang-rt-dev=libclang_rt.fuzzer.a
     # validating the desktop entry and metainfo
     desktop-file-utils=desktop-file-validate appstream=appstreamcli
-    # rendering the manual pages; checking the Debian package
-    groff=groff lintian=lintian
+    # rendering the manual pages; checking the Debian package; showing how two
+    # builds of the packages differ, should they
+    groff=groff lintian=lintian diffoscope-minimal=diffoscope
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
     # the web page in a real browser, driven by puppeteer from npm

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -43,6 +44,21 @@ std::set<std::string> traces(const fs::path& driveC) {
         if (name.find("Vida do Lumo") != std::string::npos ||
             name.find("vida-do-lumo") != std::string::npos) {
             found.insert(fs::relative(entry.path(), driveC).generic_string());
+        }
+    }
+    return found;
+}
+
+// Every key of the machine's registry under Software that names the game or
+// its publisher ("A equipa do Vida do Lumo"), as Wine's file writes keys:
+// "[Software\\A equipa do Vida do Lumo\\Vida do Lumo] 1700000000".
+std::set<std::string> registryTraces(const WinePrefix& wine) {
+    std::ifstream registry(wine.machineRegistry());
+    std::set<std::string> found;
+    for (std::string line; std::getline(registry, line);) {
+        if (line.rfind(R"([Software\\)", 0) == 0 &&
+            line.find("Vida do Lumo") != std::string::npos) {
+            found.insert(line.substr(0, line.find(']') + 1));
         }
     }
     return found;
@@ -91,6 +107,12 @@ TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeaving
     ASSERT_TRUE(fs::is_regular_file(wine.driveC() / "ProgramData" / "Microsoft" / "Windows" /
                                     "Start Menu" / "Programs" / "Vida do Lumo" /
                                     "Vida do Lumo.lnk"));
+    // The game's key under its publisher's, and its entry among the
+    // installed programs.
+    EXPECT_EQ(registryTraces(wine),
+              (std::set<std::string>{
+                  R"([Software\\A equipa do Vida do Lumo\\Vida do Lumo])",
+                  R"([Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Vida do Lumo])"}));
 
     {
         // Started from an empty folder: the pictures show only if the shortcut
@@ -106,6 +128,7 @@ TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeaving
     ASSERT_TRUE(uninstalled && uninstalled->exited && uninstalled->code == 0)
         << "the uninstaller failed";
     EXPECT_EQ(traces(wine.driveC()), std::set<std::string>{});
+    EXPECT_EQ(registryTraces(wine), std::set<std::string>{});
 }
 
 }  // namespace

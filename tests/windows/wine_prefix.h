@@ -35,6 +35,9 @@ public:
     void endAll();
     // Where Windows' C: drive lies.
     std::filesystem::path driveC() const { return folder_.path() / "drive_c"; }
+    // The file Wine keeps the machine's registry (HKEY_LOCAL_MACHINE) in,
+    // written when the last of the prefix's programs has ended.
+    std::filesystem::path machineRegistry() const { return folder_.path() / "system.reg"; }
 
 private:
     std::vector<std::string> environment() const;
