@@ -67,6 +67,24 @@ constexpr std::chrono::milliseconds COMPUTER_FRAME{1200};
         }));
 }
 
+::testing::AssertionResult playsWithoutTheEmptyCellPicture(GameSession& game) {
+    const Layout layout = game.layout();
+    if (auto r = game.waitFor(mainMenuScreen(layout, std::nullopt)); !r) {
+        return r;
+    }
+    game.tapKey(XK_1);
+    if (auto r = game.waitFor(::testing::AllOf(gameFrame(layout), plainCell(layout, 0, 0),
+                                               plainCell(layout, 1, 1), plainCell(layout, 2, 2)));
+        !r) {
+        return r;
+    }
+    game.clickCell(1, 1);
+    return game.waitFor(::testing::AllOf(
+        boardWhere(layout, Style::Pictures, game.pictures(), "X in the centre",
+                   [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
+        plainCell(layout, 0, 0)));
+}
+
 void watchComputersPlayToTheEnd(GameSession& game) {
     const Layout layout = game.layout();
     ASSERT_TRUE(game.choose(menu::DESENHOS));

@@ -19,6 +19,10 @@ namespace e2e {
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);
 ::testing::AssertionResult playsByItself(GameSession& game, Style style);
 
+// From the main menu of a game given no E.bmp: its square there plain, and a
+// game of two whose empty cells are plain while a mark shows its picture.
+::testing::AssertionResult playsWithoutTheEmptyCellPicture(GameSession& game);
+
 // From the main menu: computer against computer in the drawings style, watched
 // to a line or a full board. The two take turns from PC1, each mark after its
 // pauses, only the last mover may hold a line, the banner names it, and the

@@ -70,15 +70,9 @@ const std::string NOT_24_BIT = "not a 24 bit/pixelimage, or is compressed!\n";
 TEST(Pictures, AMissingEmptyCellPictureIsReportedAndLeavesPlainSquares) {
     WindowSession game(GamePictures::fromAssets().without("E.bmp"));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
+    ASSERT_TRUE(playsWithoutTheEmptyCellPicture(game));
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
-
-    game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
-                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
-    game.clickCell(1, 1);
-    ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(pictureCell(game.pictures(), "X.bmp", 1, 1), plainCell(LAYOUT, 0, 0))));
+    ASSERT_TRUE(game.holds(pictureCell(game.pictures(), "X.bmp", 1, 1)));
     game.clickCell(0, 0);
     EXPECT_TRUE(game.waitFor(
         ::testing::AllOf(pictureCell(game.pictures(), "O.bmp", 0, 0), plainCell(LAYOUT, 2, 2))));

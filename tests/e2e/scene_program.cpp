@@ -1,7 +1,12 @@
 #include "scene_program.h"
 
+#include <X11/keysym.h>
+
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
+
+#include "screen_checks.h"
 
 namespace e2e {
 
@@ -19,6 +24,20 @@ void save(const std::optional<Raster>& picture, const std::filesystem::path& fol
     const std::filesystem::path file = folder / (name + ".ppm");
     picture->savePpm(file);
     std::cout << "saved " << file.string() << "\n";
+}
+
+void playToTheMenuOverAGame(GameSession& game) {
+    const Layout layout = game.layout();
+    require(game.waitFor(mainMenuScreen(layout, game.pictures().picture("E.bmp"))));
+    game.tapKey(XK_1);
+    require(game.waitFor(gameFrame(layout)));
+    for (const auto& [column, row, board] :
+         {std::tuple{1, 1, ".../.X./..."}, std::tuple{0, 2, "O../.X./..."},
+          std::tuple{2, 2, "O.X/.X./..."}}) {
+        game.clickCell(column, row);
+        require(game.waitFor(boardShows(layout, Style::Pictures, game.pictures(), board)));
+    }
+    require(game.openMenu());
 }
 
 int playScenesInto(int argc, char** argv, void (*playScenes)(const std::filesystem::path&)) {

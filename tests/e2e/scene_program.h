@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game_session.h"
 #include "raster.h"
 
 namespace e2e {
@@ -20,6 +21,11 @@ void require(const ::testing::AssertionResult& result);
 // Saves the picture as NAME.ppm in the folder and says so.
 void save(const std::optional<Raster>& picture, const std::filesystem::path& folder,
           const std::string& name);
+
+// The scene the pictures of the Windows program and of the web page show:
+// from the main menu, a game of two in the pictures style with three marks,
+// and the menu open over it.
+void playToTheMenuOverAGame(GameSession& game);
 
 // The program's main: plays the scenes into the folder given as the only
 // argument; 2 on a wrong command line, 1 when a scene fails.

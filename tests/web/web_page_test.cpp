@@ -84,16 +84,9 @@ TEST(Page, WithoutTheEmptyCellPictureSaysSoOnTheConsoleAndPlaysOn) {
     page.file = VIDA_WEB_PAGE_WITHOUT_E;
     BrowserSession game(page, GamePictures::fromAssets().without("E.bmp"));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
+    EXPECT_TRUE(playsWithoutTheEmptyCellPicture(game));
+    // The line reaches the console as the line it is.
     EXPECT_EQ(game.output(), " can't open file: E.bmp\n");
-    game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
-                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
-    game.clickCell(1, 1);
-    EXPECT_TRUE(game.waitFor(::testing::AllOf(
-        boardWhere(LAYOUT, Style::Pictures, game.pictures(), "X in the centre",
-                   [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
-        plainCell(LAYOUT, 0, 0))));
 }
 
 TEST(Page, AfterTheFarewellSaysTheGameHasEndedTakesNoInputAndPlaysAgain) {

@@ -2,13 +2,10 @@
 // menu and its submenu open, and saves the browser's viewport as a PPM file
 // in the folder given as the only argument: the documentation's picture of
 // the game on the web.
-#include <X11/keysym.h>
-
 #include <filesystem>
 
 #include "browser_session.h"
 #include "scene_program.h"
-#include "screen_checks.h"
 
 namespace {
 
@@ -20,18 +17,7 @@ void playScene(const std::filesystem::path& folder) {
     page.height = 640;
     BrowserSession game(page);
     require(game.start());
-    const Layout layout = game.layout();
-    const GamePictures& pictures = game.pictures();
-    require(game.waitFor(mainMenuScreen(layout, pictures.picture("E.bmp"))));
-    game.tapKey(XK_1);
-    require(game.waitFor(gameFrame(layout)));
-    for (const auto& [column, row, board] :
-         {std::tuple{1, 1, ".../.X./..."}, std::tuple{0, 0, ".../.X./O.."},
-          std::tuple{2, 2, "..X/.X./O.."}}) {
-        game.clickCell(column, row);
-        require(game.waitFor(boardShows(layout, Style::Pictures, pictures, board)));
-    }
-    require(game.openMenu());
+    playToTheMenuOverAGame(game);
     require(game.openSubmenu(menu::VIDA_ROW));
     save(game.pageShot(), folder, "web-in-chromium");
 }

@@ -96,17 +96,9 @@ TEST_F(WindowsGame, AMissingEmptyCellPictureIsReportedOnItsOwnLineAndTheGameGoes
     WindowSession game(GamePictures::fromAssets().without("E.bmp"),
                        wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, std::nullopt)));
+    EXPECT_TRUE(playsWithoutTheEmptyCellPicture(game));
     // Windows ends a line of text with a carriage return and a line feed.
     EXPECT_EQ(game.output(), " can't open file: E.bmp\r\n");
-    game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT), plainCell(LAYOUT, 0, 0),
-                                              plainCell(LAYOUT, 1, 1), plainCell(LAYOUT, 2, 2))));
-    game.clickCell(1, 1);
-    EXPECT_TRUE(game.waitFor(::testing::AllOf(
-        boardWhere(LAYOUT, Style::Pictures, game.pictures(), "X in the centre",
-                   [](const std::string& board) { return cellAt(board, 1, 1) == 'X'; }),
-        plainCell(LAYOUT, 0, 0))));
 }
 
 TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
