@@ -43,9 +43,10 @@ TEST_P(WaysOut, ShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
         ASSERT_TRUE(game.waitFor(gameFrame(layout)));
     }
 
+    const RasterMatcher farewell = farewellScreen(layout, game.ink());
     const auto asked = std::chrono::steady_clock::now();
     ASSERT_TRUE(GetParam().leave(game));
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(layout), exitTexts(layout, game.ink()))));
+    ASSERT_TRUE(game.waitFor(farewell));
     // Input during the farewell changes nothing.
     game.tapKey(XK_n);
     game.click(250, 250);

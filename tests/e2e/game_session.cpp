@@ -65,4 +65,10 @@ void GameSession::clickCell(int column, int row) {
     click((cell.x0 + cell.x1) / 2, (cell.y0 + cell.y1) / 2);
 }
 
+void GameSession::clickCells(const std::vector<std::pair<int, int>>& cells) {
+    for (const auto& [column, row] : cells) {
+        clickCell(column, row);
+    }
+}
+
 }  // namespace e2e

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "board_view.h"
 #include "checks.h"
@@ -57,6 +59,9 @@ public:
 
     virtual void click(int x, int y) = 0;
     void clickCell(int column, int row);
+    // Board cells (column, row) clicked one straight after another, faster
+    // than the game's shortest pause.
+    virtual void clickCells(const std::vector<std::pair<int, int>>& cells);
     // A key by its X keysym, the game's keys being letters, digits and Escape.
     virtual void tapKey(unsigned long keysym, bool shifted = false) = 0;
     virtual ::testing::AssertionResult choose(const MenuChoice& choice) = 0;

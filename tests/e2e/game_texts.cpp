@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "screen_checks.h"
+
 namespace e2e {
 namespace {
 
@@ -47,6 +49,10 @@ RasterMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner) {
 
 RasterMatcher exitTexts(const Layout& layout, InkBook& ink) {
     return exactLines(layout, ink, screen_texts::farewell(), colours::WHITE);
+}
+
+RasterMatcher farewellScreen(const Layout& layout, InkBook& ink) {
+    return ::testing::AllOf(exitScreen(layout), exitTexts(layout, ink));
 }
 
 }  // namespace e2e

@@ -19,5 +19,8 @@ RasterMatcher bottomPanelTexts(const Layout& layout, InkBook& ink, GameMode mode
 RasterMatcher bannerTexts(const Layout& layout, InkBook& ink, Player winner);
 // The farewell screen's lines, the credits among them.
 RasterMatcher exitTexts(const Layout& layout, InkBook& ink);
+// The farewell screen with its lines. It lasts ten seconds: a test makes this
+// before leaving, so that the ink book's learning takes none of them.
+RasterMatcher farewellScreen(const Layout& layout, InkBook& ink);
 
 }  // namespace e2e

@@ -87,9 +87,7 @@ TEST_F(TwoPlayers, QuickClicksNeverGiveOnePlayerTwoMarksRunning) {
     // Sent back to back, the clicks may all reach the game before its next
     // frame; the turn passes only in a frame, so any click that comes before
     // it must be ignored rather than count for the same player again.
-    game.clickCell(0, 2);
-    game.clickCell(1, 2);
-    game.clickCell(2, 2);
+    game.clickCells({{0, 2}, {1, 2}, {2, 2}});
     ASSERT_TRUE(game.openMenu());
     ASSERT_TRUE(game.closeMenu());
     const std::string seen = game.board(Style::Drawings);

@@ -14,6 +14,7 @@
 //   shot-with-menus FILE  the same with any menu open over it
 //   page-shot FILE      the whole viewport as PNG
 //   click X Y BUTTON    press and release: 0 left, 2 right
+//   clicks X Y X Y ...  left clicks one straight after another
 //   key KEY SHIFT       a key by its name ("n", "1", "Escape"), shift held if 1
 //   tap X Y             a short touch
 //   press X Y           a long touch
@@ -148,6 +149,13 @@ const commands = {
   async click(x, y, button) {
     const point = await pointOf(x, y);
     await page.mouse.click(point.x, point.y, {button: button == '2' ? 'right' : 'left'});
+    return '';
+  },
+  async clicks(...points) {
+    for (let i = 0; i + 1 < points.length; i += 2) {
+      const point = await pointOf(points[i], points[i + 1]);
+      await page.mouse.click(point.x, point.y);
+    }
     return '';
   },
   async key(name, shift) {

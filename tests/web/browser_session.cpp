@@ -121,6 +121,16 @@ void BrowserSession::click(int x, int y) {
     ask("click " + std::to_string(x) + " " + std::to_string(layout().height - 1 - y) + " 0");
 }
 
+void BrowserSession::clickCells(const std::vector<std::pair<int, int>>& cells) {
+    std::string command = "clicks";
+    for (const auto& [column, row] : cells) {
+        const PixelBox cell = layout().boardCell(column, row);
+        command += " " + std::to_string((cell.x0 + cell.x1) / 2) + " " +
+                   std::to_string(layout().height - 1 - (cell.y0 + cell.y1) / 2);
+    }
+    ask(command);
+}
+
 void BrowserSession::tapKey(unsigned long keysym, bool shifted) {
     ask("key " + keyName(keysym) + (shifted ? " 1" : " 0"));
 }

@@ -43,6 +43,9 @@ public:
     std::optional<Raster> pageShot() const;
 
     void click(int x, int y) override;
+    // In one command to the browser, which a command each could make slower
+    // than the pause.
+    void clickCells(const std::vector<std::pair<int, int>>& cells) override;
     void tapKey(unsigned long keysym, bool shifted = false) override;
     ::testing::AssertionResult choose(const MenuChoice& choice) override;
     ::testing::AssertionResult openMenu() override;

@@ -93,8 +93,9 @@ TEST(Page, AfterTheFarewellSaysTheGameHasEndedTakesNoInputAndPlaysAgain) {
     BrowserSession game;
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
     game.tapKey(XK_s);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(LAYOUT), exitTexts(LAYOUT, game.ink()))));
+    ASSERT_TRUE(game.waitFor(farewell));
     const auto status = game.waitForExit(seconds(60));
     ASSERT_TRUE(status) << "the page still plays 60 s after S";
     EXPECT_EQ(status->code, 0);
@@ -124,10 +125,7 @@ std::string clicksDuringTheComputersPause(GameSession& game) {
     }
     // The first click is the person's move; the rest come while the computer
     // thinks about its answer.
-    game.clickCell(0, 0);
-    game.clickCell(1, 1);
-    game.clickCell(2, 2);
-    game.clickCell(2, 0);
+    game.clickCells({{0, 0}, {1, 1}, {2, 2}, {2, 0}});
     const auto answered = game.waitFor(
         boardWhere(LAYOUT, Style::Drawings, game.pictures(), "the computer's answer",
                    [](const std::string& board) { return countCells(board, '1') >= 1; }));

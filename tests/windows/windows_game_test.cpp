@@ -105,9 +105,10 @@ TEST_F(WindowsGame, SShowsTheFarewellThenEndsWithStatusZeroTenSecondsLater) {
     WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
     const auto asked = std::chrono::steady_clock::now();
     game.tapKey(XK_s);
-    ASSERT_TRUE(game.waitFor(::testing::AllOf(exitScreen(LAYOUT), exitTexts(LAYOUT, game.ink()))));
+    ASSERT_TRUE(game.waitFor(farewell));
     const auto status = game.waitForExit(seconds(60));
     ASSERT_TRUE(status) << "still running 60 s after S";
     EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
