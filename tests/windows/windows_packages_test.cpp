@@ -35,15 +35,16 @@ std::set<std::string> filesUnder(const fs::path& folder) {
     return files;
 }
 
-// Every file and folder of the prefix that names the game.
+// Every file and folder of the prefix that names the game, or lies in one
+// that does.
 std::set<std::string> traces(const fs::path& driveC) {
     std::set<std::string> found;
     for (const auto& entry :
          fs::recursive_directory_iterator(driveC, fs::directory_options::skip_permission_denied)) {
-        const std::string name = entry.path().filename().string();
-        if (name.find("Vida do Lumo") != std::string::npos ||
-            name.find("vida-do-lumo") != std::string::npos) {
-            found.insert(fs::relative(entry.path(), driveC).generic_string());
+        const std::string path = fs::relative(entry.path(), driveC).generic_string();
+        if (path.find("Vida do Lumo") != std::string::npos ||
+            path.find("vida-do-lumo") != std::string::npos) {
+            found.insert(path);
         }
     }
     return found;

@@ -18,6 +18,9 @@ WinePrefix::~WinePrefix() {
 
 void WinePrefix::endAll() {
     runWineserver("-k", std::chrono::seconds(10));
+    // Killed processes may linger a moment, keeping their files and working
+    // folders; the server ends only once they are gone.
+    runWineserver("-w", std::chrono::seconds(30));
 }
 
 std::vector<std::string> WinePrefix::environment() const {
