@@ -67,6 +67,38 @@ constexpr std::chrono::milliseconds COMPUTER_FRAME{1200};
         }));
 }
 
+::testing::AssertionResult moveAndAwaitAnswer(GameSession& game, int column, int row,
+                                              const std::string& before, std::string& after) {
+    const int marks = countCells(before, 'A');
+    game.clickCell(column, row);
+    const auto result = game.waitFor(boardWhere(
+        game.layout(), Style::Drawings, game.pictures(),
+        "the board " + before + " with A at (" + std::to_string(column) + "," +
+            std::to_string(row) + ") and one more computer mark",
+        [&](const std::string& board) {
+            for (std::size_t i = 0; i < board.size(); ++i) {
+                if (before[i] != '.' && board[i] != before[i]) {
+                    return false;
+                }
+            }
+            return cellAt(board, column, row) == 'A' && countCells(board, 'A') == marks + 1 &&
+                   countCells(board, '1') == marks + 1 && countCells(board, '?') == 0;
+        }));
+    after = game.board(Style::Drawings);
+    return result;
+}
+
+std::optional<std::pair<int, int>> firstEmptyCell(const std::string& board) {
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (cellAt(board, column, row) == '.') {
+                return std::pair{column, row};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 ::testing::AssertionResult playsWithoutTheEmptyCellPicture(GameSession& game) {
     const Layout layout = game.layout();
     if (auto r = game.waitFor(mainMenuScreen(layout, std::nullopt)); !r) {

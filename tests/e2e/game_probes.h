@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "board_view.h"
 #include "game_session.h"
@@ -18,6 +20,14 @@ namespace e2e {
 ::testing::AssertionResult playsTwoPlayerGame(GameSession& game, Style style);
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);
 ::testing::AssertionResult playsByItself(GameSession& game, Style style);
+
+// Against the computer, in the drawings style: clicks the cell and waits for
+// the person's mark there and the computer's answer, one mark of each side
+// more than `before` and nothing else changed; `after` is the board then.
+::testing::AssertionResult moveAndAwaitAnswer(GameSession& game, int column, int row,
+                                              const std::string& before, std::string& after);
+// The board's first empty cell, bottom row first, left to right.
+std::optional<std::pair<int, int>> firstEmptyCell(const std::string& board);
 
 // From the main menu of a game given no E.bmp: its square there plain, and a
 // game of two whose empty cells are plain while a mark shows its picture.

@@ -29,52 +29,18 @@ protected:
             game.waitFor(boardShows(layout, Style::Drawings, game.pictures(), ".../.../...")));
     }
 
-    // Clicks the cell and waits for the person's mark there and the computer's
-    // answer: one mark of each side more than before, nothing else changed.
-    ::testing::AssertionResult moveAndAwaitAnswer(int column, int row, const std::string& before,
-                                                  std::string& after) {
-        const int marks = countCells(before, 'A');
-        game.clickCell(column, row);
-        const auto result = game.waitFor(boardWhere(
-            layout, Style::Drawings, game.pictures(),
-            "the board " + before + " with A at (" + std::to_string(column) + "," +
-                std::to_string(row) + ") and one more computer mark",
-            [&](const std::string& board) {
-                for (std::size_t i = 0; i < board.size(); ++i) {
-                    if (before[i] != '.' && board[i] != before[i]) {
-                        return false;
-                    }
-                }
-                return cellAt(board, column, row) == 'A' && countCells(board, 'A') == marks + 1 &&
-                       countCells(board, '1') == marks + 1 && countCells(board, '?') == 0;
-            }));
-        after = game.board(Style::Drawings);
-        return result;
-    }
-
     std::unique_ptr<GameSession> session = newGameSession();
     GameSession& game = *session;
     const Layout layout{500, 500};
 };
-
-std::optional<std::pair<int, int>> firstEmptyCell(const std::string& board) {
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (cellAt(board, column, row) == '.') {
-                return std::pair{column, row};
-            }
-        }
-    }
-    return std::nullopt;
-}
 
 TEST_F(VsComputer, TheComputerAnswersEveryMoveWithOneMarkAfterItsPause) {
     std::string board = ".../.../...";
     while (!hasLine(board, 'A') && !hasLine(board, '1') && countCells(board, '.') > 1) {
         const auto [column, row] = *firstEmptyCell(board);
         const auto clicked = std::chrono::steady_clock::now();
-        ASSERT_TRUE(moveAndAwaitAnswer(column, row, board, board));
-        // The person's mark shows only once the computer has thought.
+        ASSERT_TRUE(moveAndAwaitAnswer(game, column, row, board, board));
+        // The answer shows only once the computer has thought.
         EXPECT_GE(std::chrono::steady_clock::now() - clicked, milliseconds(700));
     }
     // Whoever completed a line, the game names them.
@@ -105,13 +71,13 @@ std::optional<Threat> threatFromCorner(const std::string& board) {
 
 TEST_F(VsComputer, TheComputerBlocksTheOpenLine) {
     std::string board;
-    ASSERT_TRUE(moveAndAwaitAnswer(0, 0, ".../.../...", board));
+    ASSERT_TRUE(moveAndAwaitAnswer(game, 0, 0, ".../.../...", board));
     // The computer's one mark leaves at least two of the corner's three lines open.
     const auto threat = threatFromCorner(board);
     ASSERT_TRUE(threat) << board;
     const auto [column, row] = threat->second;
     std::string after;
-    ASSERT_TRUE(moveAndAwaitAnswer(column, row, board, after));
+    ASSERT_TRUE(moveAndAwaitAnswer(game, column, row, board, after));
     EXPECT_EQ(cellAt(after, threat->block.first, threat->block.second), '1')
         << "A holds (0,0) and (" << column << "," << row << "); the board reads " << after;
 }

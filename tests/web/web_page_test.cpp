@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "browser_session.h"
 #include "game_probes.h"
@@ -39,6 +40,51 @@ TEST_P(OpenedPage, ShowsTheMainMenuWithItsPictureAndTextsAsOnLinux) {
     // A page's title is shown without its outer spaces.
     EXPECT_EQ(game.title(), "<<<<< Vida do lumo >>>>>");
     EXPECT_EQ(game.output(), "");
+    EXPECT_EQ(game.pageErrors(), 0);
+}
+
+TEST_P(OpenedPage, PlaysAWholeGameOfEachModeThenSaysItHasEnded) {
+    BrowserPage page;
+    page.served = GetParam();
+    BrowserSession game(page);
+    ASSERT_TRUE(game.start());
+    const RasterMatcher mainMenu = mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"));
+    ASSERT_TRUE(game.waitFor(mainMenu));
+
+    // Two people: A takes the left column while B plays elsewhere.
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
+    for (const auto& [column, row, board] :
+         {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
+          std::tuple{0, 1, ".../AB./A.."}, std::tuple{2, 2, "..B/AB./A.."}}) {
+        ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, board));
+    }
+    game.clickCell(0, 2);
+    ASSERT_TRUE(game.waitFor(
+        ::testing::AllOf(drawn(game, "A.B/AB./A.."), bannerTexts(LAYOUT, game.ink(), Player::A))));
+
+    // A person against the computer, to a line or the last empty cell.
+    game.tapKey(XK_m);
+    ASSERT_TRUE(game.waitFor(mainMenu));
+    game.tapKey(XK_2);
+    std::string board = ".../.../...";
+    ASSERT_TRUE(game.waitFor(drawn(game, board)));
+    while (!hasLine(board, 'A') && !hasLine(board, '1') && countCells(board, '.') > 1) {
+        const auto [column, row] = *firstEmptyCell(board);
+        ASSERT_TRUE(moveAndAwaitAnswer(game, column, row, board, board));
+    }
+
+    // The computers, to their end.
+    game.tapKey(XK_m);
+    ASSERT_TRUE(game.waitFor(mainMenu));
+    ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
+
+    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
+    game.tapKey(XK_s);
+    ASSERT_TRUE(game.waitFor(farewell));
+    const auto status = game.waitForExit(seconds(60));
+    ASSERT_TRUE(status) << "the page still plays 60 s after S";
+    EXPECT_EQ(status->code, 0);
     EXPECT_EQ(game.pageErrors(), 0);
 }
 
