@@ -26,6 +26,16 @@ RasterMatcher drawn(const GameSession& game, const std::string& expected) {
     return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
 }
 
+// S: the farewell, then the program's end with status 0.
+void leaveWithS(BrowserSession& game) {
+    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
+    game.tapKey(XK_s);
+    ASSERT_TRUE(game.waitFor(farewell));
+    const auto status = game.waitForExit(seconds(60));
+    ASSERT_TRUE(status) << "the page still plays 60 s after S";
+    EXPECT_EQ(status->code, 0);
+}
+
 // Opened from disk, and served by a web server, as a player may meet it.
 class OpenedPage : public ::testing::TestWithParam<bool> {};
 
@@ -79,12 +89,7 @@ TEST_P(OpenedPage, PlaysAWholeGameOfEachModeThenSaysItHasEnded) {
     ASSERT_TRUE(game.waitFor(mainMenu));
     ASSERT_NO_FATAL_FAILURE(watchComputersPlayToTheEnd(game));
 
-    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
-    game.tapKey(XK_s);
-    ASSERT_TRUE(game.waitFor(farewell));
-    const auto status = game.waitForExit(seconds(60));
-    ASSERT_TRUE(status) << "the page still plays 60 s after S";
-    EXPECT_EQ(status->code, 0);
+    ASSERT_NO_FATAL_FAILURE(leaveWithS(game));
     EXPECT_EQ(game.pageErrors(), 0);
 }
 
@@ -139,12 +144,7 @@ TEST(Page, AfterTheFarewellSaysTheGameHasEndedTakesNoInputAndPlaysAgain) {
     BrowserSession game;
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
-    const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
-    game.tapKey(XK_s);
-    ASSERT_TRUE(game.waitFor(farewell));
-    const auto status = game.waitForExit(seconds(60));
-    ASSERT_TRUE(status) << "the page still plays 60 s after S";
-    EXPECT_EQ(status->code, 0);
+    ASSERT_NO_FATAL_FAILURE(leaveWithS(game));
 
     // Keys, clicks and touches on the ended page reach no game.
     game.tapKey(XK_1);
