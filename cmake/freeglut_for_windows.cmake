@@ -7,6 +7,7 @@ set(freeglut_library ${freeglut_dir}/install/lib/libglut.a)
 
 function(freeglut_step what)
     execute_process(COMMAND ${ARGN}
+                    WORKING_DIRECTORY ${freeglut_dir}
                     OUTPUT_FILE ${freeglut_dir}/${what}.log ERROR_FILE ${freeglut_dir}/${what}.log
                     RESULT_VARIABLE failed)
     if(failed)

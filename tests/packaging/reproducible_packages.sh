@@ -28,6 +28,8 @@ if [ "$(id -u)" -eq 0 ] && id nobody >/dev/null 2>&1; then
     as="runuser -u nobody --"
     user=nobody
 fi
+# From the rebuilder's own folder: the test's may be one they cannot enter.
+cd "$copy"
 $as env HOME="$work" USER="$user" LOGNAME="$user" TZ=Pacific/Kiritimati LC_ALL=C \
     sh -c 'umask 077 && "$1/scripts/package" "$2"' rebuild "$copy" "$second" >"$work/rebuild.log" 2>&1 || {
     tail -n 40 "$work/rebuild.log"
