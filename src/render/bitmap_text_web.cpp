@@ -7,6 +7,7 @@
 #include <GL/glut.h>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "bitmap_fonts.h"
@@ -81,7 +82,7 @@ struct Rectangle {
     int y1;
 };
 
-std::vector<Rectangle> rectanglesOf(const BitmapFont& font, const unsigned char* glyph) {
+std::vector<Rectangle> traceGlyph(const BitmapFont& font, const unsigned char* glyph) {
     const int width = glyph[0];
     const int rowBytes = (width + 7) / 8;
     std::vector<Rectangle> done;
@@ -115,6 +116,16 @@ std::vector<Rectangle> rectanglesOf(const BitmapFont& font, const unsigned char*
     }
     done.insert(done.end(), growing.begin(), growing.end());
     return done;
+}
+
+// Each glyph is traced once, when it is first written, not at every frame.
+const std::vector<Rectangle>& rectanglesOf(const BitmapFont& font, const unsigned char* glyph) {
+    static std::map<const unsigned char*, std::vector<Rectangle>> traced;
+    const auto [place, isNew] = traced.try_emplace(glyph);
+    if (isNew) {
+        place->second = traceGlyph(font, glyph);
+    }
+    return place->second;
 }
 
 // The glyph's rectangles, its bottom-left corner at (left, bottom), given to
