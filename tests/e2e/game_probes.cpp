@@ -30,10 +30,14 @@ constexpr std::chrono::milliseconds COMPUTER_FRAME{1200};
 
 }  // namespace
 
+RasterMatcher boardShows(const GameSession& game, Style style, const std::string& board) {
+    return boardShows(game.layout(), style, game.pictures(), board);
+}
+
 ::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,
                                        const std::string& board) {
     game.clickCell(column, row);
-    return game.waitFor(boardShows(game.layout(), style, game.pictures(), board));
+    return game.waitFor(boardShows(game, style, board));
 }
 
 ::testing::AssertionResult playsTwoPlayerGame(GameSession& game, Style style) {

@@ -11,6 +11,9 @@
 
 namespace e2e {
 
+// The game's board as its window shows it, read in the style.
+RasterMatcher boardShows(const GameSession& game, Style style, const std::string& board);
+
 // Clicks a board cell and waits until the board reads as expected. The turn
 // passes only when the game draws a mark, so moves are made one at a time.
 ::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,

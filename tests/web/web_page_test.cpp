@@ -22,10 +22,6 @@ using std::chrono::seconds;
 
 const Layout LAYOUT{500, 500};
 
-RasterMatcher drawn(const GameSession& game, const std::string& expected) {
-    return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
-}
-
 // S: the farewell, then the program's end with status 0.
 void leaveWithS(BrowserSession& game) {
     const RasterMatcher farewell = farewellScreen(LAYOUT, game.ink());
@@ -70,15 +66,15 @@ TEST_P(OpenedPage, PlaysAWholeGameOfEachModeThenSaysItHasEnded) {
         ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, board));
     }
     game.clickCell(0, 2);
-    ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(drawn(game, "A.B/AB./A.."), bannerTexts(LAYOUT, game.ink(), Player::A))));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(boardShows(game, Style::Drawings, "A.B/AB./A.."),
+                                              bannerTexts(LAYOUT, game.ink(), Player::A))));
 
     // A person against the computer, to a line or the last empty cell.
     game.tapKey(XK_m);
     ASSERT_TRUE(game.waitFor(mainMenu));
     game.tapKey(XK_2);
     std::string board = ".../.../...";
-    ASSERT_TRUE(game.waitFor(drawn(game, board)));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, board)));
     while (!hasLine(board, 'A') && !hasLine(board, '1') && countCells(board, '.') > 1) {
         const auto [column, row] = *firstEmptyCell(board);
         ASSERT_TRUE(moveAndAwaitAnswer(game, column, row, board, board));
@@ -119,14 +115,14 @@ TEST(Page, FitsANarrowScreenWhereClicksTapsAndALongPressPlay) {
     ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; }));
     ASSERT_TRUE(game.tapInMenu(menu::JOGADOR_X_JOGADOR));
     // Shown smaller, the picture is read back enlarged, its edges blurred.
-    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
 
     // A cell still takes the click or the tap over it.
     game.clickCell(1, 1);
-    ASSERT_TRUE(game.waitFor(drawn(game, ".../.A./...")));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.A./...")));
     const PixelBox corner = LAYOUT.boardCell(0, 2);
     ASSERT_TRUE(game.tap((corner.x0 + corner.x1) / 2, (corner.y0 + corner.y1) / 2));
-    EXPECT_TRUE(game.waitFor(drawn(game, "B../.A./...")));
+    EXPECT_TRUE(game.waitFor(boardShows(game, Style::Drawings, "B../.A./...")));
     EXPECT_EQ(game.pageErrors(), 0);
 }
 
@@ -166,7 +162,7 @@ std::string clicksDuringTheComputersPause(GameSession& game) {
         return "no game";
     }
     game.tapKey(XK_2);
-    if (!game.waitFor(drawn(game, ".../.../..."))) {
+    if (!game.waitFor(boardShows(game, Style::Drawings, ".../.../..."))) {
         return "no empty board";
     }
     // The first click is the person's move; the rest come while the computer

@@ -18,13 +18,6 @@ namespace {
 using std::chrono::seconds;
 
 const Layout LAYOUT{500, 500};
-RasterMatcher board(const GameSession& game, const std::string& expected) {
-    return boardShows(LAYOUT, Style::Pictures, game.pictures(), expected);
-}
-
-RasterMatcher drawn(const GameSession& game, const std::string& expected) {
-    return boardShows(LAYOUT, Style::Drawings, game.pictures(), expected);
-}
 
 // The Wine prefix outlives the game session, which ends its process first.
 class WindowsGame : public ::testing::Test {
@@ -47,15 +40,15 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
     game.tapKey(XK_1);
     ASSERT_TRUE(game.waitFor(
-        ::testing::AllOf(gameFrame(LAYOUT), board(game, ".../.../..."),
+        ::testing::AllOf(gameFrame(LAYOUT), boardShows(game, Style::Pictures, ".../.../..."),
                          bottomPanelTexts(LAYOUT, game.ink(), GameMode::PlayerVsPlayer))));
     // The drawings style: no board colour is black, so the banner shows clearly.
     ASSERT_TRUE(game.choose(menu::DESENHOS));
-    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
     // N takes the mark away: the game starts again.
     ASSERT_TRUE(clickAndSee(game, 1, 1, Style::Drawings, ".../.A./..."));
     game.tapKey(XK_n);
-    ASSERT_TRUE(game.waitFor(drawn(game, ".../.../...")));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
     // A takes the left column while B plays elsewhere.
     for (const auto& [column, row, expected] :
          {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
@@ -63,8 +56,9 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
         ASSERT_TRUE(clickAndSee(game, column, row, Style::Drawings, expected));
     }
     game.clickCell(0, 2);
-    const RasterMatcher won = ::testing::AllOf(drawn(game, "A.B/AB./A.."), winBanner(LAYOUT),
-                                               bannerTexts(LAYOUT, game.ink(), Player::A));
+    const RasterMatcher won =
+        ::testing::AllOf(boardShows(game, Style::Drawings, "A.B/AB./A.."), winBanner(LAYOUT),
+                         bannerTexts(LAYOUT, game.ink(), Player::A));
     ASSERT_TRUE(game.waitFor(won));
 
     // As on Linux, clicks leave the won board as it is: only a key, a menu
@@ -80,7 +74,8 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     // drawn only after the frame N asked for, shows the fresh board.
     game.tapKey(XK_n);
     ASSERT_TRUE(game.openMenu());
-    ASSERT_TRUE(game.holds(::testing::AllOf(drawn(game, ".../.../..."), noWinBanner(LAYOUT))));
+    ASSERT_TRUE(game.holds(
+        ::testing::AllOf(boardShows(game, Style::Drawings, ".../.../..."), noWinBanner(LAYOUT))));
     ASSERT_TRUE(game.closeMenu());
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
