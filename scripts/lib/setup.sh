@@ -89,6 +89,11 @@ emscripten_toolchain() {
     echo "$(em-config EMSCRIPTEN_ROOT)/cmake/Modules/Platform/Emscripten.cmake"
 }
 
+# The web page in a real browser: Debian's Chromium, driven by puppeteer from
+# npm. NodeSource's nodejs carries its own npm and refuses Debian's.
+BROWSER_PACKAGES=(chromium=chromium nodejs=node)
+command -v npm >/dev/null || BROWSER_PACKAGES+=(npm=npm)
+
 # What the tests need besides: the tools they drive the game with and judge it
 # by, and what the test programs are built against.
 TEST_PACKAGES=(
@@ -107,8 +112,6 @@ TEST_PACKAGES=(
     groff=groff lintian=lintian diffoscope-minimal=diffoscope
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
-    # the web page in a real browser, driven by puppeteer from npm
-    chromium=chromium nodejs=node
+    # the web page in a real browser
+    "${BROWSER_PACKAGES[@]}"
 )
-# NodeSource's nodejs carries its own npm and refuses Debian's.
-command -v npm >/dev/null || TEST_PACKAGES+=(npm=npm)
