@@ -5,8 +5,10 @@
 #include "board.h"
 #include "board_styles.h"
 #include "computer_player.h"
+#include "cursor_frame.h"
 #include "game_state.h"
 #include "grid.h"
+#include "narrator.h"
 #include "panels.h"
 #include "pause.h"
 #include "rules.h"
@@ -38,11 +40,20 @@ const Screen SCREENS[] = {
 void runGameFrame(int firstMover, void (*step)()) {
     if (resetPending == 1) {
         startNewGame(firstMover);
+        sayNewGame(firstMover);
     }
     if (resetPending == 0 && gameWon == 0 && moveCount < 10) {
         step();
     }
     glutSwapBuffers();
+    sayShown();
+}
+
+// The board as it stands, the banner if it holds a line, and their words.
+void showBoard() {
+    drawGameScene();
+    checkWin();
+    sayWhatTheBoardShows();
 }
 
 // The turn passes once the player to move has placed a mark.
@@ -54,14 +65,12 @@ void passTurnAfterMove(int a, int b) {
 }
 
 void twoPlayersStep() {
-    drawGameScene();
-    checkWin();
+    showBoard();
     passTurnAfterMove(MARK_A, MARK_B);
 }
 
 void vsComputerStep() {
-    drawGameScene();
-    checkWin();
+    showBoard();
     passTurnAfterMove(MARK_A, MARK_PC1);
     // The person's ninth mark ends the game: the turn passes but there is
     // nothing left to take.
@@ -71,8 +80,7 @@ void vsComputerStep() {
 }
 
 void computersStep() {
-    drawGameScene();
-    checkWin();
+    showBoard();
     // Each computer move asks for the next frame, so this mode plays itself
     // until a line or the ninth mark; then the last picture stays.
     if (gameWon == 0 && moveCount != 9) {
@@ -85,6 +93,7 @@ void computersStep() {
 }  // namespace
 
 void onDisplay() {
+    sayScreen();
     for (const Screen& candidate : SCREENS) {
         if (candidate.screen == screen && candidate.mode == gameMode) {
             candidate.draw();
@@ -108,8 +117,10 @@ void drawGameScene() {
     drawTopPanel();
     drawBottomPanel();
     drawBoard();
-    // The bars go over the cell edges.
+    // The bars go over the cell edges, and the cursor over everything, so
+    // that nothing hides it.
     drawGrid();
+    drawCursorFrame();
 }
 
 void connectRulesToShell() {

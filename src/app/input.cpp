@@ -2,21 +2,68 @@
 
 #include <GL/glut.h>
 
+#include "announcements.h"
 #include "board.h"
+#include "board_cursor.h"
 #include "game_state.h"
 #include "layout.h"
+#include "narrator.h"
 #include "screen_changes.h"
 #include "window.h"
 
 namespace {
 
 constexpr unsigned char ESCAPE = 27;
+constexpr unsigned char ENTER = 13;
+constexpr unsigned char SPACE = ' ';
 
 // The game chosen by the keys '1', '2' and '3'.
 constexpr int MODE_OF_DIGIT[] = {MODE_TWO_PLAYERS, MODE_VS_COMPUTER, MODE_COMPUTERS};
 
-bool computerToMove() {
-    return currentPlayer == MARK_PC1 || currentPlayer == MARK_PC2;
+// Why a person may not place a mark just now, whether by mouse or by key.
+enum class Refusal { None, GameOver, ComputerToMove, TurnNotPassed };
+
+Refusal placementRefusal() {
+    if (gameWon != 0) {
+        return Refusal::GameOver;
+    }
+    // While the computer is to move, its move is already on its way in the
+    // current frame; a mark now would be placed in its name.
+    if (currentPlayer == MARK_PC1 || currentPlayer == MARK_PC2) {
+        return Refusal::ComputerToMove;
+    }
+    // The turn passes in the frame after a mark. Until that frame has run, a
+    // second quick mark would be another for the same player.
+    if (moveMade == 1) {
+        return Refusal::TurnNotPassed;
+    }
+    return Refusal::None;
+}
+
+// Enter and Space: a left click on the cursor's cell. They do nothing until an
+// arrow key has shown the cursor.
+void placeAtCursor() {
+    if (cursorShown == 0) {
+        return;
+    }
+    switch (placementRefusal()) {
+        case Refusal::GameOver:
+            sayNow(gameOverSentence());
+            return;
+        case Refusal::ComputerToMove:
+            sayNow(computerTurnSentence());
+            return;
+        case Refusal::TurnNotPassed:
+            return;
+        case Refusal::None:
+            break;
+    }
+    if (isCellTaken(cursorCol, cursorRow)) {
+        sayNow(takenCellSentence(cursorCol, cursorRow, board[cursorCol][cursorRow]));
+    } else {
+        placeMark(cursorCol, cursorRow);
+    }
+    glutPostRedisplay();
 }
 
 // The board column or row (0..2) strictly inside which p lies, for bands of
@@ -35,14 +82,7 @@ int boardBandAt(int p, int size) {
 }  // namespace
 
 void onMouse(int button, int state, int x, int y) {
-    // While the computer is to move, its move is already on its way in the
-    // current frame; a click now would place a mark in its name.
-    if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || gameWon != 0 || computerToMove()) {
-        return;
-    }
-    // The turn passes in the frame after a mark. Until that frame has run, a
-    // second quick click would be another mark for the same player.
-    if (moveMade == 1) {
+    if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || placementRefusal() != Refusal::None) {
         return;
     }
     placeAtPointer(x, y);
@@ -56,6 +96,8 @@ void placeAtPointer(int x, int y) {
     const int row = boardBandAt(viewHeight - y, cellHeight);
     if (col >= 0 && row >= 0 && !isCellTaken(col, row)) {
         placeMark(col, row);
+        // Whoever plays by mouse has no use for the keyboard's cursor.
+        hideCursor();
     }
     glutPostRedisplay();
 }
@@ -75,6 +117,10 @@ void onKeyboard(unsigned char key, int, int) {
         case 'm':
             showMainMenu();
             break;
+        case ENTER:
+        case SPACE:
+            placeAtCursor();
+            return;
         case '1':
         case '2':
         case '3':
@@ -88,4 +134,33 @@ void onKeyboard(unsigned char key, int, int) {
             return;
     }
     glutPostRedisplay();
+}
+
+void onSpecialKey(int key, int, int) {
+    // Only a game screen has a board to move over.
+    if (gameMode == MODE_NONE) {
+        return;
+    }
+    switch (key) {
+        case GLUT_KEY_LEFT:
+            moveCursor(-1, 0);
+            break;
+        case GLUT_KEY_RIGHT:
+            moveCursor(1, 0);
+            break;
+        case GLUT_KEY_UP:
+            moveCursor(0, 1);
+            break;
+        case GLUT_KEY_DOWN:
+            moveCursor(0, -1);
+            break;
+        default:
+            return;
+    }
+    sayCursor();
+    // After a win the next frame starts the next game: the cursor is heard
+    // now, and seen on the next game's board.
+    if (gameWon == 0) {
+        glutPostRedisplay();
+    }
 }

@@ -1,5 +1,6 @@
 #include <GL/glut.h>
 
+#include "announcement_output.h"
 #include "frames.h"
 #include "input.h"
 #include "layout.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
+    openAnnouncementOutput(argc, argv);
     // The depth buffer is asked for but never used: drawing order alone
     // decides what shows.
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     glutDisplayFunc(onDisplay);
     glutMouseFunc(onMouse);
     glutKeyboardFunc(onKeyboard);
+    glutSpecialFunc(onSpecialKey);
     createMenus();
     glutReshapeFunc(onReshape);
     glutMainLoop();

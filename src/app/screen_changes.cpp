@@ -1,16 +1,19 @@
 #include "screen_changes.h"
 
+#include "board_cursor.h"
 #include "game_state.h"
 
 void showExitScreen() {
     screen = SCREEN_EXIT;
     gameMode = MODE_NONE;
+    hideCursor();
 }
 
 void showMainMenu() {
     screen = SCREEN_MAIN_MENU;
     gameMode = MODE_NONE;
     resetPending = 1;
+    hideCursor();
 }
 
 void startMode(int mode) {

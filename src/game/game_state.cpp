@@ -6,15 +6,18 @@
 // definitions and resetGameState are both made from this list. A global
 // declared in game_state.h but missing here fails to link; one listed here is
 // always reset.
-#define GAME_STATE(GLOBAL)                \
-    GLOBAL(int, currentPlayer, 0)         \
-    GLOBAL(int, moveCount, 0)             \
-    GLOBAL(int, gameWon, 0)               \
-    GLOBAL(unsigned char, moveMade, 0)    \
-    GLOBAL(int, resetPending, 1)          \
-    GLOBAL(int, gameMode, MODE_NONE)      \
-    GLOBAL(int, screen, SCREEN_MAIN_MENU) \
-    GLOBAL(int, drawStyle, STYLE_PICTURES)
+#define GAME_STATE(GLOBAL)                 \
+    GLOBAL(int, currentPlayer, 0)          \
+    GLOBAL(int, moveCount, 0)              \
+    GLOBAL(int, gameWon, 0)                \
+    GLOBAL(unsigned char, moveMade, 0)     \
+    GLOBAL(int, resetPending, 1)           \
+    GLOBAL(int, gameMode, MODE_NONE)       \
+    GLOBAL(int, screen, SCREEN_MAIN_MENU)  \
+    GLOBAL(int, drawStyle, STYLE_PICTURES) \
+    GLOBAL(int, cursorShown, 0)            \
+    GLOBAL(int, cursorCol, 1)              \
+    GLOBAL(int, cursorRow, 1)
 
 #define DEFINE_GLOBAL(type, name, startUp) type name = startUp;
 GAME_STATE(DEFINE_GLOBAL)

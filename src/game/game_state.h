@@ -26,6 +26,13 @@ extern int gameMode;
 extern int screen;
 extern int drawStyle;
 
+// The keyboard's cursor on the board: hidden until an arrow key asks for it,
+// so that the game looks and plays exactly as before for whoever uses the
+// mouse. Its cell is [cursorCol][cursorRow] of the board.
+extern int cursorShown;
+extern int cursorCol;
+extern int cursorRow;
+
 // Puts every global above and the board back to its value at start-up.
 void resetGameState();
 

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "announcement_recorder.h"
 #include "board.h"
 #include "game_state.h"
+#include "narrator.h"
 #include "pause.h"
 #include "random_source.h"
 
@@ -35,6 +37,8 @@ int nextDraw() {
 
 void GameFixture::SetUp() {
     resetGameState();
+    forgetWhatWasSaid();
+    clearSentences();
     pausesAsked.clear();
     scriptedDraws.clear();
     drawsTaken = 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The tests' stand-in for where the game's sentences go: it keeps them.
+const std::vector<std::string>& sentencesSent();
+// The board's cells last sent, and the cursor's index among them.
+const std::vector<std::string>& boardCellsSent();
+int cursorCellSent();
+void clearSentences();
