@@ -18,12 +18,17 @@ bool mostly(const Raster& shot, const PixelBox& box, Rgb colour) {
     return matching * 10 >= (box.x1 - box.x0) * (box.y1 - box.y0) * 6;
 }
 
+// The grid bars lie 2 pixels into each cell, and the keyboard's cursor, where
+// it shows, 6 more: a cell is read inside both.
+constexpr int FRAME_MARGIN = 9;
+
 // Glyph parts sit at fixed pixel offsets from the cell's lower-left corner; the
-// fill is sampled in the top-left corner, which no glyph reaches.
+// fill is sampled near the top-left corner, which no glyph reaches.
 char readDrawnCell(const Raster& shot, const PixelBox& cell) {
     const int l = cell.x0;
     const int b = cell.y0;
-    const PixelBox fill{l + 4, cell.y1 - 12, l + 12, cell.y1 - 4};
+    const PixelBox fill{l + FRAME_MARGIN + 1, cell.y1 - FRAME_MARGIN - 9, l + FRAME_MARGIN + 9,
+                        cell.y1 - FRAME_MARGIN - 1};
     const bool face = mostly(shot, {l + 22, b + 62, l + 33, b + 73}, colours::GREEN) &&
                       mostly(shot, {l + 30, b + 17, l + 70, b + 23}, colours::MAGENTA);
     const bool computer = mostly(shot, {l + 30, b + 35, l + 70, b + 60}, colours::BLACK) &&
@@ -40,16 +45,13 @@ char readDrawnCell(const Raster& shot, const PixelBox& cell) {
     return '?';
 }
 
-// The grid bars lie 2 pixels into each cell.
-constexpr int BAR_MARGIN = 3;
-
 char readPictureCell(const Raster& shot, const PixelBox& cell, const GamePictures& pictures) {
     const std::array<std::pair<char, const char*>, 3> kinds = {
         {{'.', "E.bmp"}, {'X', "X.bmp"}, {'O', "O.bmp"}}};
     std::vector<std::pair<double, char>> scores;
     for (const auto& [mark, file] : kinds) {
         if (const auto picture = pictures.picture(file)) {
-            scores.emplace_back(pictureMismatch(shot, cell, *picture, BOARD_TINT, BAR_MARGIN),
+            scores.emplace_back(pictureMismatch(shot, cell, *picture, BOARD_TINT, FRAME_MARGIN),
                                 mark);
         }
     }

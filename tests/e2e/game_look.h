@@ -18,6 +18,7 @@ inline const Rgb RED = fromGl(1.0, 0.0, 0.0);
 inline const Rgb YELLOW = fromGl(1.0, 1.0, 0.0);
 inline const Rgb GREEN = fromGl(0.0, 1.0, 0.0);
 inline const Rgb MAGENTA = fromGl(1.0, 0.0, 1.0);
+inline const Rgb CURSOR = fromGl(0.3, 0.0, 0.5);
 // Float colours reach the screen rounded or truncated, depending on the rasterizer.
 constexpr int TOLERANCE = 2;
 }  // namespace colours

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "game_texts.h"
 #include "screen_checks.h"
@@ -90,6 +91,101 @@ RasterMatcher boardShows(const GameSession& game, Style style, const std::string
         }));
     after = game.board(Style::Drawings);
     return result;
+}
+
+void KeyboardPlayer::tap(unsigned long keysym) {
+    game_.tapKey(keysym);
+}
+
+void KeyboardPlayer::moveTo(int column, int row) {
+    if (!shown_) {
+        tap(XK_Up);
+        shown_ = true;
+    }
+    for (; column_ < column; ++column_) {
+        tap(XK_Right);
+    }
+    for (; column_ > column; --column_) {
+        tap(XK_Left);
+    }
+    for (; row_ < row; ++row_) {
+        tap(XK_Up);
+    }
+    for (; row_ > row; --row_) {
+        tap(XK_Down);
+    }
+}
+
+void KeyboardPlayer::playAt(int column, int row) {
+    moveTo(column, row);
+    tap(XK_Return);
+}
+
+::testing::AssertionResult playsTwoPlayerGameToAWinByKeys(GameSession& game, Style style) {
+    const Layout layout = game.layout();
+    const Marks m = personMarks(style);
+    const std::string a(1, m.first);
+    const std::string b(1, m.second);
+    KeyboardPlayer player(game);
+    const std::tuple<int, int, std::string> moves[] = {
+        {0, 0, ".../.../" + a + ".."},
+        {1, 1, ".../." + b + "./" + a + ".."},
+        {0, 1, ".../" + a + b + "./" + a + ".."},
+        {2, 2, ".." + b + "/" + a + b + "./" + a + ".."},
+    };
+    for (const auto& [column, row, expected] : moves) {
+        player.playAt(column, row);
+        if (auto r = game.waitFor(::testing::AllOf(boardShows(game, style, expected),
+                                                   cursorFrame(layout, column, row)));
+            !r) {
+            return r;
+        }
+    }
+    // The banner's letters cross the top row's pictures: the banner is what
+    // shows A's line.
+    player.playAt(0, 2);
+    return game.waitFor(
+        ::testing::AllOf(winBanner(layout), bannerTexts(layout, game.ink(), Player::A)));
+}
+
+::testing::AssertionResult playsAgainstComputerToTheEndByKeys(GameSession& game) {
+    const Layout layout = game.layout();
+    const Style style = Style::Pictures;
+    const char person = personMarks(style).first;
+    const char computer = computerMarks(style).first;
+    KeyboardPlayer player(game);
+    std::string board = game.board(style);
+    while (const auto cell = firstEmptyCell(board)) {
+        player.playAt(cell->first, cell->second);
+        const std::string before = board;
+        const int marks = countCells(before, person);
+        // The person's mark in the cursor's cell and the computer's answer,
+        // unless the person's mark filled the board; or the banner of a line,
+        // whose letters cross the pictures.
+        const RasterMatcher answered = boardWhere(
+            layout, style, game.pictures(),
+            "the board " + before + " with " + person + " in the cursor's cell and the " +
+                "computer's answer",
+            [&](const std::string& seen) {
+                for (std::size_t i = 0; i < seen.size(); ++i) {
+                    if (before[i] != '.' && seen[i] != before[i]) {
+                        return false;
+                    }
+                }
+                return cellAt(seen, player.column(), player.row()) == person &&
+                       countCells(seen, person) == marks + 1 && countCells(seen, '?') == 0 &&
+                       (countCells(seen, '.') == 0 || countCells(seen, computer) == marks + 1);
+            });
+        if (auto r = game.waitFor(::testing::AnyOf(answered, winBanner(layout))); !r) {
+            return r;
+        }
+        if (game.holds(winBanner(layout))) {
+            return game.waitFor(::testing::AnyOf(bannerTexts(layout, game.ink(), Player::A),
+                                                 bannerTexts(layout, game.ink(), Player::PC1)));
+        }
+        board = game.board(style);
+    }
+    return game.waitFor(noWinBanner(layout));
 }
 
 std::optional<std::pair<int, int>> firstEmptyCell(const std::string& board) {

@@ -19,6 +19,38 @@ RasterMatcher boardShows(const GameSession& game, Style style, const std::string
 ::testing::AssertionResult clickAndSee(GameSession& game, int column, int row, Style style,
                                        const std::string& board);
 
+// Plays by keys alone, as a person without a mouse does: arrows take the
+// cursor from its cell to another, one press a cell, and Enter places the
+// mark there. The cursor starts hidden; the first arrow only shows it, on the
+// centre.
+class KeyboardPlayer {
+public:
+    explicit KeyboardPlayer(GameSession& game) : game_(game) {}
+    void moveTo(int column, int row);
+    // Moves to the cell and presses Enter.
+    void playAt(int column, int row);
+    int column() const { return column_; }
+    int row() const { return row_; }
+
+private:
+    void tap(unsigned long keysym);
+
+    GameSession& game_;
+    bool shown_ = false;
+    int column_ = 1;
+    int row_ = 1;
+};
+
+// From an empty board of two players: A takes the left column by keys alone
+// while B plays elsewhere, the cursor's frame on each cell as it is played,
+// to A's banner.
+::testing::AssertionResult playsTwoPlayerGameToAWinByKeys(GameSession& game, Style style);
+
+// From an empty board against the computer, in the pictures style: the person
+// plays the first free cell by keys alone, and the computer answers, until a
+// line or a full board; then the winner's banner, or none.
+::testing::AssertionResult playsAgainstComputerToTheEndByKeys(GameSession& game);
+
 // Each proves by play, from an empty board, which game is running.
 ::testing::AssertionResult playsTwoPlayerGame(GameSession& game, Style style);
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);

@@ -46,6 +46,22 @@ TEST_F(Resize, EverythingRescalesButTheGlyphs) {
     EXPECT_TRUE(game.waitFor(board(layout, "B../.../A.A")));
 }
 
+TEST_F(Resize, TheKeyboardsCursorFollowsItsCellInBothStyles) {
+    game.tapKey(XK_Up);
+    game.tapKey(XK_Up);
+    game.tapKey(XK_Left);
+    ASSERT_TRUE(game.waitFor(cursorFrame(Layout{500, 500}, 0, 2)));
+    ASSERT_TRUE(game.choose(menu::IMAGENS));
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(
+        boardShows(Layout{500, 500}, Style::Pictures, game.pictures(), ".../.../..."),
+        cursorFrame(Layout{500, 500}, 0, 2))));
+    ASSERT_TRUE(game.resize(800, 600));
+    const Layout layout{800, 600};
+    EXPECT_TRUE(game.waitFor(::testing::AllOf(
+        gameFrame(layout), boardShows(layout, Style::Pictures, game.pictures(), ".../.../..."),
+        cursorFrame(layout, 0, 2))));
+}
+
 TEST_F(Resize, AClickNearAnEdgeMarksTheCellDrawnUnderThePointer) {
     // 503 pixels high: cells stay 100 high, drawn from the bottom, and the
     // three spare rows lie at the top. The clicks below land within three

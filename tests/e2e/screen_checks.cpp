@@ -170,4 +170,32 @@ RasterMatcher plainCell(const Layout& layout, int column, int row) {
                      {cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3}, colours::PANEL_TEXT, 2);
 }
 
+RasterMatcher cursorFrame(const Layout& layout, int column, int row) {
+    const PixelBox cell = layout.boardCell(column, row);
+    const PixelBox outer{cell.x0 + 3, cell.y0 + 3, cell.x1 - 3, cell.y1 - 3};
+    const PixelBox inner{outer.x0 + 6, outer.y0 + 6, outer.x1 - 6, outer.y1 - 6};
+    const std::string at =
+        " of the cursor at " + std::to_string(column) + "," + std::to_string(row);
+    const Rgb ink = colours::CURSOR;
+    const int slack = colours::TOLERANCE;
+    // Outside the frame: the rest of the window, in four bands around it.
+    const int w = layout.width;
+    const int h = layout.height;
+    return ::testing::AllOf(
+        allPixels("bottom side" + at, {outer.x0, outer.y0, outer.x1, inner.y0}, ink, slack),
+        allPixels("top side" + at, {outer.x0, inner.y1, outer.x1, outer.y1}, ink, slack),
+        allPixels("left side" + at, {outer.x0, inner.y0, inner.x0, inner.y1}, ink, slack),
+        allPixels("right side" + at, {inner.x1, inner.y0, outer.x1, inner.y1}, ink, slack),
+        noPixel("inside the frame" + at, inner, ink, slack),
+        noPixel("below the frame" + at, {0, 0, w, outer.y0}, ink, slack),
+        noPixel("above the frame" + at, {0, outer.y1, w, h}, ink, slack),
+        noPixel("left of the frame" + at, {0, outer.y0, outer.x0, outer.y1}, ink, slack),
+        noPixel("right of the frame" + at, {outer.x1, outer.y0, w, outer.y1}, ink, slack));
+}
+
+RasterMatcher noCursorFrame(const Layout& layout) {
+    return noPixel("the cursor's colour", {0, 0, layout.width, layout.height}, colours::CURSOR,
+                   colours::TOLERANCE);
+}
+
 }  // namespace e2e

@@ -24,6 +24,12 @@ RasterMatcher exitScreen(const Layout& layout);
 RasterMatcher winBanner(const Layout& layout);
 RasterMatcher noWinBanner(const Layout& layout);
 
+// The keyboard's cursor: a frame 6 pixels thick, 3 pixels inside the board
+// cell's edges; and no pixel of its colour anywhere else in the window.
+RasterMatcher cursorFrame(const Layout& layout, int column, int row);
+// No pixel of the cursor's colour anywhere in the window.
+RasterMatcher noCursorFrame(const Layout& layout);
+
 // A board cell whose picture could not be read: a plain quad in the tint colour.
 RasterMatcher plainCell(const Layout& layout, int column, int row);
 

@@ -11,7 +11,8 @@ namespace {
 
 using Panels = ShellFixture;
 
-const GlColour TEAL{0.37f, 0.61f, 0.62f}, DARK_BLUE{0.0, 0.0, 0.5}, GOLD{1.0, 0.8f, 0.0}, BLACK{0, 0, 0};
+const GlColour TEAL{0.37f, 0.61f, 0.62f}, DARK_BLUE{0.0, 0.0, 0.5}, GOLD{1.0, 0.8f, 0.0},
+    BLACK{0, 0, 0};
 
 struct ExpectedText {
     Point at;
@@ -117,7 +118,8 @@ TEST_F(Panels, BottomPanelShowsTheModeAndTheMenuHint) {
         }
         EXPECT_NE(lastColour, nullptr);
         if (lastColour != nullptr) {
-            EXPECT_EQ((GlColour{lastColour->args[0], lastColour->args[1], lastColour->args[2]}), GOLD);
+            EXPECT_EQ((GlColour{lastColour->args[0], lastColour->args[1], lastColour->args[2]}),
+                      GOLD);
         }
         EXPECT_EQ(glCallNames().back(), "glFlush");
     }

@@ -15,7 +15,7 @@
 //   page-shot FILE      the whole viewport as PNG
 //   click X Y BUTTON    press and release: 0 left, 2 right
 //   clicks X Y X Y ...  left clicks one straight after another
-//   key KEY SHIFT       a key by its name ("n", "1", "Escape"), shift held if 1
+//   key KEY SHIFT       a key by its name ("n", "1", "Escape", "ArrowUp"), shift held if 1
 //   tap X Y             a short touch
 //   press X Y           a long touch
 //   menu-open X Y       a right click, then waits for the menu

@@ -15,10 +15,18 @@ namespace {
 // machine is busy.
 constexpr std::chrono::seconds ANSWER_PATIENCE{60};
 
-// The key as puppeteer names it: the game's keys are digits, letters and Escape.
+// The key as puppeteer names it: digits and letters by themselves, the others
+// by name.
 std::string keyName(unsigned long keysym) {
-    if (keysym == XK_Escape) {
-        return "Escape";
+    static const std::pair<unsigned long, const char*> NAMED[] = {
+        {XK_Escape, "Escape"},  {XK_Return, "Enter"},     {XK_space, "Space"},
+        {XK_Left, "ArrowLeft"}, {XK_Right, "ArrowRight"}, {XK_Up, "ArrowUp"},
+        {XK_Down, "ArrowDown"},
+    };
+    for (const auto& [named, name] : NAMED) {
+        if (keysym == named) {
+            return name;
+        }
     }
     return std::string(1, static_cast<char>(keysym));
 }

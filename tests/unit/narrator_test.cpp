@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "announcement_recorder.h"
+#include "board.h"
+#include "game_fixture.h"
+#include "game_state.h"
+#include "narrator.h"
+
+namespace {
+
+using Sentences = std::vector<std::string>;
+
+class Narrator : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        screen = SCREEN_TWO_PLAYERS;
+        gameMode = MODE_TWO_PLAYERS;
+        startNewGame(MARK_A);
+        sayNewGame(MARK_A);
+        sayShown();
+        clearSentences();
+    }
+
+    // One frame's share: the board drawn and checked, then shown.
+    static void frame() {
+        sayWhatTheBoardShows();
+        sayShown();
+    }
+};
+
+TEST_F(Narrator, AMarkIsSaidOnceAndOnlyWhenItsFrameIsShown) {
+    placeMark(1, 1);
+    sayWhatTheBoardShows();
+    EXPECT_TRUE(sentencesSent().empty()) << "nothing before the frame shows";
+    sayShown();
+    EXPECT_EQ(sentencesSent(), Sentences{"Jogador A: centro."});
+    frame();
+    EXPECT_EQ(sentencesSent(), Sentences{"Jogador A: centro."}) << "said once";
+}
+
+TEST_F(Narrator, AWinIsSaidAfterItsMarkWithTheWinnersNameAndOnce) {
+    board[0][0] = board[0][1] = MARK_B;
+    moveCount = 4;
+    frame();
+    clearSentences();
+    currentPlayer = MARK_B;
+    placeMark(0, 2);
+    gameWon = 1;
+    frame();
+    frame();
+    EXPECT_EQ(sentencesSent(), (Sentences{"Jogador B: canto superior esquerdo.",
+                                          "Jogador B: GANHOU O VIDA!! N para jogar outra vez."}));
+}
+
+TEST_F(Narrator, AFullBoardIsSaidOnce) {
+    moveCount = 9;
+    frame();
+    frame();
+    EXPECT_EQ(sentencesSent(),
+              Sentences{"Tabuleiro cheio, ninguém ganhou. N para jogar outra vez."});
+}
+
+TEST_F(Narrator, ANewGameIsSaidWithItsModeAndForgetsTheMarksOfTheLast) {
+    placeMark(1, 1);
+    frame();
+    clearSentences();
+    startNewGame(MARK_A);
+    sayNewGame(MARK_A);
+    placeMark(1, 1);
+    frame();
+    EXPECT_EQ(sentencesSent(),
+              (Sentences{"VIDA : Jogador X Jogador. Novo jogo: começa o Jogador A.",
+                         "Jogador A: centro."}));
+}
+
+TEST_F(Narrator, TheMainMenuAndTheFarewellAreSaidAsTheyFirstAppear) {
+    screen = SCREEN_MAIN_MENU;
+    gameMode = MODE_NONE;
+    sayScreen();
+    sayScreen();
+    ASSERT_EQ(sentencesSent().size(), 1u) << "once, however many frames";
+    EXPECT_EQ(sentencesSent()[0].rfind("Vida do Lumo. Escolha:", 0), 0u);
+    EXPECT_TRUE(boardCellsSent().empty()) << "no board off the game screens";
+    screen = SCREEN_EXIT;
+    sayScreen();
+    EXPECT_EQ(sentencesSent().back(), "Aguarde, o Vida do Lumo está a encerrar. Até à próxima!");
+}
+
+TEST_F(Narrator, TheBoardsCellsGoOutTopRowFirstWithTheCursorsAmongThem) {
+    board[0][2] = MARK_A;  // top left
+    board[2][0] = MARK_B;  // bottom right
+    cursorShown = 1;
+    cursorCol = 2;
+    cursorRow = 2;
+    sayCursor();
+    EXPECT_EQ(sentencesSent(), Sentences{"canto superior direito, livre."});
+    EXPECT_EQ(boardCellsSent(),
+              (Sentences{"canto superior esquerdo, Jogador A.", "em cima, livre.",
+                         "canto superior direito, livre.", "à esquerda, livre.", "centro, livre.",
+                         "à direita, livre.", "canto inferior esquerdo, livre.", "em baixo, livre.",
+                         "canto inferior direito, Jogador B."}));
+    EXPECT_EQ(cursorCellSent(), 2);
+    cursorShown = 0;
+    sayShown();
+    EXPECT_EQ(cursorCellSent(), -1);
+}
+
+}  // namespace
