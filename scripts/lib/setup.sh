@@ -60,12 +60,13 @@ configure_and_build() {
 
 # What the game needs to build and to draw: a compiler, CMake, freeglut, Xlib
 # (the window's name and icon for the desktop), libpng (for the icon tools,
-# built with the game) and Mesa's software renderer for machines without a GPU
-# driver.
+# built with the game), Mesa's software renderer for machines without a GPU
+# driver, and speech-dispatcher's library, through which the game speaks when
+# asked (found by pkg-config).
 GAME_PACKAGES=(
     g++=c++ make=make cmake=cmake libglut-dev=GL/freeglut.h libx11-dev=X11/Xlib.h
     libpng-dev=png.h libglu1-mesa-dev=GL/glu.h libgl-dev=GL/gl.h
-    "libgl1-mesa-dri=Mesa's drivers"
+    "libgl1-mesa-dri=Mesa's drivers" libspeechd-dev=libspeechd.h pkg-config=pkg-config
 )
 
 # What CPack needs to make the Debian package: dpkg-shlibdeps finds its

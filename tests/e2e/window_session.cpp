@@ -191,4 +191,8 @@ std::string WindowSession::output() const {
     return readOutput(folder_.path() / "stdout.txt");
 }
 
+std::string WindowSession::errors() const {
+    return readOutput(folder_.path() / "stderr.txt");
+}
+
 }  // namespace e2e

@@ -74,6 +74,8 @@ public:
     bool running() const override;
     std::optional<ExitStatus> waitForExit(std::chrono::milliseconds limit) override;
     std::string output() const override;
+    // What the game has written to its standard error so far.
+    std::string errors() const;
 
 private:
     void pointAt(int x, int y);

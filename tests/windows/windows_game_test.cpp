@@ -80,6 +80,17 @@ TEST_F(WindowsGame, TwoPlayersPlayToTheWinnerBannerAndNStartsAgain) {
     EXPECT_TRUE(playsTwoPlayerGame(game, Style::Drawings));
 }
 
+TEST_F(WindowsGame, TwoPlayersPlayAWholeGameByKeysAlone) {
+    WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(game.waitFor(mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"))));
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.waitFor(::testing::AllOf(gameFrame(LAYOUT),
+                                              boardShows(game, Style::Pictures, ".../.../..."),
+                                              noCursorFrame(LAYOUT))));
+    EXPECT_TRUE(playsTwoPlayerGameToAWinByKeys(game, Style::Pictures));
+}
+
 TEST_F(WindowsGame, ComputersPlayByThemselvesToTheEndAndStay) {
     WindowSession game(GamePictures::fromAssets(), wine.command({VIDA_WINDOWS_PROGRAM}));
     ASSERT_TRUE(game.start());
