@@ -85,9 +85,12 @@ check_installation() {
     local entry="$prefix/share/applications/$APP_ID.desktop"
     desktop-file-validate "$entry" || fail "the installed desktop entry does not validate"
     local command icon
-    command="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")"
-    [ -x "$prefix/games/$command" ] ||
-        fail "the entry runs \"$command\", which is not among the installed games"
+    # The entry's own command and its actions' ("Jogar com voz") each run an
+    # installed game.
+    for command in $(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry"); do
+        [ -x "$prefix/games/$command" ] ||
+            fail "the entry runs \"$command\", which is not among the installed games"
+    done
     icon="$(sed -n 's/^Icon=//p' "$entry")"
     for size in "${ICON_SIZES[@]}"; do
         local file="$prefix/share/icons/hicolor/${size}x${size}/apps/$icon.png"
