@@ -2,7 +2,7 @@
 // the browser's own event handlers, and the browser runs those while a frame
 // sleeps through a pause, where the desktop keeps the input queued until the
 // frame is over. A frame entered again from inside itself would break it. So
-// every click, key and menu choice that arrives while a frame runs is held
+// every click, key (arrows too) and menu choice that arrives while a frame runs is held
 // and handed on once it ends, in the order it came, and a frame asked for
 // from inside one comes after it: the game sees its input as on the desktop,
 // each click once.
@@ -19,12 +19,13 @@ extern "C" {
 void setDisplayCallback(void (*display)());
 void setMouseCallback(void (*mouse)(int, int, int, int));
 void setKeyboardCallback(void (*keyboard)(unsigned char, int, int));
+void setSpecialCallback(void (*special)(int, int, int));
 }
 
 namespace {
 
 struct HeldInput {
-    enum class Kind { Mouse, Key, MenuChoice } kind;
+    enum class Kind { Mouse, Key, SpecialKey, MenuChoice } kind;
     int button = 0;  // or the key, or the menu's value
     int state = 0;
     int x = 0;
@@ -35,6 +36,7 @@ struct HeldInput {
 void (*gameDisplay)() = nullptr;
 void (*gameMouse)(int, int, int, int) = nullptr;
 void (*gameKeyboard)(unsigned char, int, int) = nullptr;
+void (*gameSpecial)(int, int, int) = nullptr;
 
 bool frameRunning = false;
 bool frameAsked = false;
@@ -55,6 +57,11 @@ void handOn(const HeldInput& input) {
         case HeldInput::Kind::Key:
             if (gameKeyboard != nullptr) {
                 gameKeyboard(static_cast<unsigned char>(input.button), input.x, input.y);
+            }
+            break;
+        case HeldInput::Kind::SpecialKey:
+            if (gameSpecial != nullptr) {
+                gameSpecial(input.button, input.x, input.y);
             }
             break;
         case HeldInput::Kind::MenuChoice:
@@ -97,6 +104,10 @@ void keyboard(unsigned char key, int x, int y) {
     receive({HeldInput::Kind::Key, key, 0, x, y});
 }
 
+void special(int key, int x, int y) {
+    receive({HeldInput::Kind::SpecialKey, key, 0, x, y});
+}
+
 }  // namespace
 
 void glutDisplayFunc(void (*callback)()) {
@@ -112,6 +123,11 @@ void glutMouseFunc(void (*callback)(int, int, int, int)) {
 void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
     gameKeyboard = callback;
     setKeyboardCallback(keyboard);
+}
+
+void glutSpecialFunc(void (*callback)(int, int, int)) {
+    gameSpecial = callback;
+    setSpecialCallback(special);
 }
 
 void receiveMenuChoice(void (*callback)(int), int value) {

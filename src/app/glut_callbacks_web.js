@@ -13,4 +13,8 @@ mergeInto(LibraryManager.library, {
   setKeyboardCallback: function(keyboard) {
     GLUT.keyboardFunc = keyboard;
   },
+  setSpecialCallback__deps: ['$GLUT'],
+  setSpecialCallback: function(special) {
+    GLUT.specialFunc = special;
+  },
 });
