@@ -15,10 +15,19 @@ namespace {
 // machine is busy.
 constexpr std::chrono::seconds ANSWER_PATIENCE{60};
 
-// The key as puppeteer names it: the game's keys are digits, letters and Escape.
+// The key as puppeteer names it: the game's keys are digits, letters, Escape,
+// the arrows, Enter and Space, and the page's menu keys.
 std::string keyName(unsigned long keysym) {
-    if (keysym == XK_Escape) {
-        return "Escape";
+    static const std::pair<unsigned long, const char*> NAMED[] = {
+        {XK_Escape, "Escape"}, {XK_Left, "ArrowLeft"},    {XK_Up, "ArrowUp"},
+        {XK_Right, "ArrowRight"}, {XK_Down, "ArrowDown"}, {XK_Return, "Enter"},
+        {XK_space, "Space"},   {XK_Menu, "ContextMenu"},  {XK_F10, "F10"},
+        {XK_Home, "Home"},     {XK_End, "End"},           {XK_Tab, "Tab"},
+    };
+    for (const auto& [named, name] : NAMED) {
+        if (keysym == named) {
+            return name;
+        }
     }
     return std::string(1, static_cast<char>(keysym));
 }
@@ -220,6 +229,23 @@ std::string BrowserSession::title() const {
 
 ::testing::AssertionResult BrowserSession::restart() {
     return asked("restart", "playing again from the ended page");
+}
+
+std::string BrowserSession::said() const {
+    return ask("said").value_or("");
+}
+
+std::string BrowserSession::focused() const {
+    return ask("focused").value_or("");
+}
+
+std::string BrowserSession::accessibilityTree() const {
+    return ask("ax").value_or("");
+}
+
+int BrowserSession::pointerEvents() const {
+    const std::optional<std::string> count = ask("pointer-events");
+    return count ? std::stoi(*count) : -1;
 }
 
 int BrowserSession::pageErrors() const {
