@@ -40,8 +40,10 @@
 //                       as Chromium gives them to screen readers:
 //                       "live=POLITENESS:TEXT" then, if there is a grid,
 //                       "|grid=NAME:CELL;CELL;..." with "*" after the
-//                       selected cell's name
+//                       selected cell's name; then
+//                       "|app=NAME:HASPOPUP:EXPANDED", the canvas
 //   pointer-events      how many mouse and touch events the page has seen
+//   scrolled            how far the page is scrolled down, in CSS pixels
 //   title               the page's title
 //   restart             the ended page's button to play again, then waits
 //                       for the game's canvas
@@ -281,7 +283,15 @@ const commands = {
       answer += '|grid=' + name(grid) + ':' + within(grid, 'gridcell')
         .map((cell) => name(cell) + (property(cell, 'selected') ? '*' : '')).join(';');
     }
+    const canvas = shown.find((node) => role(node) == 'application');
+    if (canvas) {
+      answer += '|app=' + name(canvas) + ':' + property(canvas, 'hasPopup') + ':' +
+                Boolean(property(canvas, 'expanded'));
+    }
     return answer;
+  },
+  async scrolled() {
+    return String(await page.evaluate(() => window.scrollY));
   },
   async 'pointer-events'() {
     return String(await page.evaluate(() => window.pointerEventsSeen));

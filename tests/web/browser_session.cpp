@@ -248,6 +248,11 @@ int BrowserSession::pointerEvents() const {
     return count ? std::stoi(*count) : -1;
 }
 
+int BrowserSession::scrolled() const {
+    const std::optional<std::string> pixels = ask("scrolled");
+    return pixels ? std::stoi(*pixels) : -1;
+}
+
 int BrowserSession::pageErrors() const {
     const std::optional<std::string> count = ask("errors");
     return count ? std::stoi(*count) : -1;

@@ -79,10 +79,13 @@ public:
     std::string focused() const;
     // The live region and the board's grid as Chromium's accessibility tree
     // gives them to screen readers: "live=polite:TEXT|grid=NAME:CELL;CELL*;…",
-    // the selected cell marked with "*".
+    // the selected cell marked with "*"; then the canvas,
+    // "|app=NAME:menu:true" while its menu is open.
     std::string accessibilityTree() const;
     // How many mouse and touch events the page has seen.
     int pointerEvents() const;
+    // How far the page is scrolled down, in CSS pixels.
+    int scrolled() const;
     std::string title() const;
     // Plays again from the page that says the game has ended.
     ::testing::AssertionResult restart();

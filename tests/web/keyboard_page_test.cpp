@@ -8,6 +8,7 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "browser_session.h"
@@ -177,6 +178,10 @@ private:
     int row_ = 1;
 };
 
+// The canvas as a screen reader names it: a menu to open, open or not.
+const std::string OPEN_MENU = "|app=Vida do Lumo, o jogo do galo:menu:true";
+const std::string CLOSED_MENU = "|app=Vida do Lumo, o jogo do galo:menu:false";
+
 // Opens the menu from the keyboard (the menu key, or Shift+F10) and chooses
 // the entry `downs` rows below the first, in the submenu `subDowns` rows
 // below its first when subDowns >= 0, checking the focus on the way.
@@ -192,6 +197,9 @@ private:
     }
     if (game.focused() != "menuitem Imagens") {
         return ::testing::AssertionFailure() << "the menu opened with the focus on " << game.focused();
+    }
+    if (const std::string tree = game.accessibilityTree(); tree.find(OPEN_MENU) == std::string::npos) {
+        return ::testing::AssertionFailure() << "a reader is not told the menu is open: " << tree;
     }
     for (int i = 0; i < downs; ++i) game.tapKey(XK_Down);
     if (subDowns >= 0) {
@@ -212,6 +220,9 @@ private:
     }
     if (game.focused() != "canvas") {
         return ::testing::AssertionFailure() << "after the menu the focus is on " << game.focused();
+    }
+    if (const std::string tree = game.accessibilityTree(); tree.find(CLOSED_MENU) == std::string::npos) {
+        return ::testing::AssertionFailure() << "a reader is not told the menu closed: " << tree;
     }
     return ::testing::AssertionSuccess();
 }
@@ -268,13 +279,17 @@ void playAgainstTheComputer(BrowserSession& game) {
         SCOPED_TRACE("board " + board + ", A to " + cellName(column, row));
         const int before = lastSaid(game);
         const int marks = countCells(board, 'A');
-        cursor.place(column, row);
-        // There and back again during the computer's pause.
-        const bool leftFirst = cursor.column() > 0;
-        game.tapKey(leftFirst ? XK_Left : XK_Right);
-        game.tapKey(leftFirst ? XK_Right : XK_Left);
-        const std::string was = board;
         const std::size_t under = cellIndex(column, row);
+        std::string placed = board;
+        placed[under] = 'A';
+        cursor.place(column, row);
+        // There and back again during the computer's pause, when it answers.
+        if (!hasLine(placed, 'A') && countCells(placed, '.') > 0) {
+            const bool leftFirst = cursor.column() > 0;
+            game.tapKey(leftFirst ? XK_Left : XK_Right);
+            game.tapKey(leftFirst ? XK_Right : XK_Left);
+        }
+        const std::string was = board;
         ASSERT_TRUE(game.waitFor(boardWhere(
             LAYOUT, Style::Drawings, game.pictures(),
             "A's mark there (under the cursor) and the computer's answer",
@@ -325,6 +340,7 @@ TEST(KeyboardOnly, PlaysEveryModeSwitchesTheStyleAndLeavesWithoutMouseOrTouch) {
     const RasterMatcher mainMenu = mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"));
     ASSERT_TRUE(game.waitFor(mainMenu));
     EXPECT_EQ(game.focused(), "canvas");
+    EXPECT_NE(game.accessibilityTree().find(CLOSED_MENU), std::string::npos);
     EXPECT_TRUE(saysAfter(game, 0, "Vida do Lumo. Escolha: 1, Jogador X Jogador"));
     // Off the game screens there is no board to read.
     EXPECT_EQ(game.accessibilityTree().find("grid="), std::string::npos);
@@ -375,6 +391,47 @@ TEST(KeyboardOnly, PlaysEveryModeSwitchesTheStyleAndLeavesWithoutMouseOrTouch) {
     EXPECT_EQ(game.focused(), "restart");
 
     EXPECT_EQ(game.pointerEvents(), 0);
+    EXPECT_EQ(game.pageErrors(), 0);
+}
+
+// The game's keys are the game's, and do not scroll a page taller than the
+// screen; Tab is the page's: it takes the focus from the game to the page's
+// own controls and back, and the keys pressed there are theirs.
+TEST(KeyboardOnly, ArrowsAndSpaceScrollNothingAndTabLeavesTheGameForThePage) {
+    // The whole canvas in sight, the page below it not.
+    BrowserPage page;
+    page.height = 560;
+    BrowserSession game(page);
+    ASSERT_TRUE(game.start());
+    const RasterMatcher mainMenu = mainMenuScreen(LAYOUT, game.pictures().picture("E.bmp"));
+    ASSERT_TRUE(game.waitFor(mainMenu));
+    for (const unsigned long key : {XK_Down, XK_Down, XK_space, XK_Right}) {
+        game.tapKey(key);
+    }
+    game.tapKey(XK_1);
+    for (const unsigned long key : {XK_Down, XK_Down, XK_space}) {
+        game.tapKey(key);
+    }
+    EXPECT_EQ(game.scrolled(), 0);
+    game.tapKey(XK_m);
+    ASSERT_TRUE(game.waitFor(mainMenu));
+
+    // The page scrolls to what has the focus, out of the screenshots' reach:
+    // the game is heard rather than seen here.
+    const int before = lastSaid(game);
+    game.tapKey(XK_Tab);
+    EXPECT_EQ(game.focused(), "summary");
+    game.tapKey(XK_1);
+    game.tapKey(XK_Return);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(lastSaid(game), before) << "a key on the page's own control reached the game: "
+                                      << game.said();
+    EXPECT_EQ(game.accessibilityTree().find("grid="), std::string::npos);
+    game.tapKey(XK_Tab, true);
+    EXPECT_EQ(game.focused(), "canvas");
+    game.tapKey(XK_1);
+    EXPECT_TRUE(saysAfter(game, before, "VIDA : Jogador X Jogador. Novo jogo"));
+    EXPECT_TRUE(gridShows(game, ".../.../...", -1, -1));
     EXPECT_EQ(game.pageErrors(), 0);
 }
 
