@@ -19,10 +19,10 @@ constexpr std::chrono::seconds ANSWER_PATIENCE{60};
 // the arrows, Enter and Space, and the page's menu keys.
 std::string keyName(unsigned long keysym) {
     static const std::pair<unsigned long, const char*> NAMED[] = {
-        {XK_Escape, "Escape"}, {XK_Left, "ArrowLeft"},    {XK_Up, "ArrowUp"},
-        {XK_Right, "ArrowRight"}, {XK_Down, "ArrowDown"}, {XK_Return, "Enter"},
-        {XK_space, "Space"},   {XK_Menu, "ContextMenu"},  {XK_F10, "F10"},
-        {XK_Home, "Home"},     {XK_End, "End"},           {XK_Tab, "Tab"},
+        {XK_Escape, "Escape"},    {XK_Left, "ArrowLeft"},   {XK_Up, "ArrowUp"},
+        {XK_Right, "ArrowRight"}, {XK_Down, "ArrowDown"},   {XK_Return, "Enter"},
+        {XK_space, "Space"},      {XK_Menu, "ContextMenu"}, {XK_F10, "F10"},
+        {XK_Home, "Home"},        {XK_End, "End"},          {XK_Tab, "Tab"},
     };
     for (const auto& [named, name] : NAMED) {
         if (keysym == named) {

@@ -92,8 +92,9 @@ int lastSaid(const BrowserSession& game) {
     if (heard) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "after sentence " << since << " the live region never said \""
-                                         << words << "\"; it holds: " << said;
+    return ::testing::AssertionFailure()
+           << "after sentence " << since << " the live region never said \"" << words
+           << "\"; it holds: " << said;
 }
 
 // The board's grid as a screen reader meets it, the cursor's cell selected.
@@ -142,8 +143,8 @@ RasterMatcher boardAround(const BrowserSession& game, Style style, const std::st
         })) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "the accessibility tree never showed " << wanted
-                                         << "; it shows " << tree;
+    return ::testing::AssertionFailure()
+           << "the accessibility tree never showed " << wanted << "; it shows " << tree;
 }
 
 // The keyboard's cursor, which the first arrow shows on the centre cell.
@@ -156,10 +157,14 @@ public:
             game_.tapKey(XK_Right);
             shown_ = true;
         }
-        for (; column_ < column; ++column_) game_.tapKey(XK_Right);
-        for (; column_ > column; --column_) game_.tapKey(XK_Left);
-        for (; row_ < row; ++row_) game_.tapKey(XK_Up);
-        for (; row_ > row; --row_) game_.tapKey(XK_Down);
+        for (; column_ < column; ++column_)
+            game_.tapKey(XK_Right);
+        for (; column_ > column; --column_)
+            game_.tapKey(XK_Left);
+        for (; row_ < row; ++row_)
+            game_.tapKey(XK_Up);
+        for (; row_ > row; --row_)
+            game_.tapKey(XK_Down);
     }
 
     // Moves there and places the mark with Enter, or Space.
@@ -196,19 +201,23 @@ const std::string CLOSED_MENU = "|app=Vida do Lumo, o jogo do galo:menu:false";
         return ::testing::AssertionFailure() << "the menu key opened no menu";
     }
     if (game.focused() != "menuitem Imagens") {
-        return ::testing::AssertionFailure() << "the menu opened with the focus on " << game.focused();
+        return ::testing::AssertionFailure()
+               << "the menu opened with the focus on " << game.focused();
     }
-    if (const std::string tree = game.accessibilityTree(); tree.find(OPEN_MENU) == std::string::npos) {
+    if (const std::string tree = game.accessibilityTree();
+        tree.find(OPEN_MENU) == std::string::npos) {
         return ::testing::AssertionFailure() << "a reader is not told the menu is open: " << tree;
     }
-    for (int i = 0; i < downs; ++i) game.tapKey(XK_Down);
+    for (int i = 0; i < downs; ++i)
+        game.tapKey(XK_Down);
     if (subDowns >= 0) {
         game.tapKey(XK_Right);
         if (game.openMenus() != 2 || game.focused() != "menuitem MENU PRINCIPAL") {
             return ::testing::AssertionFailure()
                    << "right opened no submenu; the focus is on " << game.focused();
         }
-        for (int i = 0; i < subDowns; ++i) game.tapKey(XK_Down);
+        for (int i = 0; i < subDowns; ++i)
+            game.tapKey(XK_Down);
     }
     if (game.focused() != "menuitem " + label) {
         return ::testing::AssertionFailure()
@@ -221,7 +230,8 @@ const std::string CLOSED_MENU = "|app=Vida do Lumo, o jogo do galo:menu:false";
     if (game.focused() != "canvas") {
         return ::testing::AssertionFailure() << "after the menu the focus is on " << game.focused();
     }
-    if (const std::string tree = game.accessibilityTree(); tree.find(CLOSED_MENU) == std::string::npos) {
+    if (const std::string tree = game.accessibilityTree();
+        tree.find(CLOSED_MENU) == std::string::npos) {
         return ::testing::AssertionFailure() << "a reader is not told the menu closed: " << tree;
     }
     return ::testing::AssertionSuccess();
@@ -250,10 +260,11 @@ void playTwoPeople(BrowserSession& game) {
         const int before = lastSaid(game);
         cursor.place(move.column, move.row, bySpace);
         bySpace = !bySpace;
-        ASSERT_TRUE(game.waitFor(boardAround(game, Style::Drawings, move.board, move.column, move.row)));
+        ASSERT_TRUE(
+            game.waitFor(boardAround(game, Style::Drawings, move.board, move.column, move.row)));
         EXPECT_TRUE(gridShows(game, move.board, move.column, move.row));
-        EXPECT_TRUE(saysAfter(game, before,
-                              playerName(move.player) + ": " + cellName(move.column, move.row) + "."));
+        EXPECT_TRUE(saysAfter(
+            game, before, playerName(move.player) + ": " + cellName(move.column, move.row) + "."));
     }
     ASSERT_TRUE(game.waitFor(bannerTexts(LAYOUT, game.ink(), Player::A)));
     std::string tree;
@@ -328,9 +339,10 @@ void playAgainstTheComputer(BrowserSession& game) {
             EXPECT_LT(person, computer) << "the computer's move said before the person's";
         }
     }
-    EXPECT_TRUE(saysAfter(game, 0, hasLine(board, 'A')    ? "Jogador A: GANHOU O VIDA!!"
-                                   : hasLine(board, '1') ? "Jogador PC1: GANHOU O VIDA!!"
-                                                         : "Tabuleiro cheio"))
+    EXPECT_TRUE(saysAfter(game, 0,
+                          hasLine(board, 'A')   ? "Jogador A: GANHOU O VIDA!!"
+                          : hasLine(board, '1') ? "Jogador PC1: GANHOU O VIDA!!"
+                                                : "Tabuleiro cheio"))
         << board;
 }
 
@@ -365,13 +377,13 @@ TEST(KeyboardOnly, PlaysEveryModeSwitchesTheStyleAndLeavesWithoutMouseOrTouch) {
     ASSERT_TRUE(game.waitFor(mainMenu));
     const int before = lastSaid(game);
     game.tapKey(XK_3);
-    ASSERT_TRUE(game.waitFor(boardWhere(LAYOUT, Style::Drawings, game.pictures(),
-                                        "a line or a full board",
-                                        [](const std::string& board) {
-                                            return hasLine(board, '1') || hasLine(board, '2') ||
-                                                   countCells(board, '.') == 0;
-                                        }),
-                             seconds(90)));
+    ASSERT_TRUE(
+        game.waitFor(boardWhere(LAYOUT, Style::Drawings, game.pictures(), "a line or a full board",
+                                [](const std::string& board) {
+                                    return hasLine(board, '1') || hasLine(board, '2') ||
+                                           countCells(board, '.') == 0;
+                                }),
+                     seconds(90)));
     const std::string board = game.board(Style::Drawings);
     EXPECT_TRUE(saysAfter(game, before,
                           hasLine(board, '1')   ? "Jogador PC1: GANHOU O VIDA!!"
@@ -424,8 +436,8 @@ TEST(KeyboardOnly, ArrowsAndSpaceScrollNothingAndTabLeavesTheGameForThePage) {
     game.tapKey(XK_1);
     game.tapKey(XK_Return);
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(lastSaid(game), before) << "a key on the page's own control reached the game: "
-                                      << game.said();
+    EXPECT_EQ(lastSaid(game), before)
+        << "a key on the page's own control reached the game: " << game.said();
     EXPECT_EQ(game.accessibilityTree().find("grid="), std::string::npos);
     game.tapKey(XK_Tab, true);
     EXPECT_EQ(game.focused(), "canvas");
