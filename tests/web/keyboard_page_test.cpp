@@ -407,9 +407,9 @@ TEST(KeyboardOnly, PlaysEveryModeSwitchesTheStyleAndLeavesWithoutMouseOrTouch) {
 }
 
 // The game's keys are the game's, and do not scroll a page taller than the
-// screen; Tab is the page's: it takes the focus from the game to the page's
-// own controls and back, and the keys pressed there are theirs.
-TEST(KeyboardOnly, ArrowsAndSpaceScrollNothingAndTabLeavesTheGameForThePage) {
+// screen; the menu's keys are the menu's; Tab is the page's: it takes the focus from the game to
+// the page's own controls and back, and the keys pressed there are theirs.
+TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage) {
     // The whole canvas in sight, the page below it not.
     BrowserPage page;
     page.height = 560;
@@ -427,6 +427,25 @@ TEST(KeyboardOnly, ArrowsAndSpaceScrollNothingAndTabLeavesTheGameForThePage) {
     EXPECT_EQ(game.scrolled(), 0);
     game.tapKey(XK_m);
     ASSERT_TRUE(game.waitFor(mainMenu));
+
+    // In the menu, left closes the submenu and Escape the menu, Escape
+    // reaching no further: the game does not leave.
+    const int opened = lastSaid(game);
+    game.tapKey(XK_Menu);
+    ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; }));
+    game.tapKey(XK_End);
+    EXPECT_EQ(game.focused(), "menuitem VIDA");
+    game.tapKey(XK_Right);
+    EXPECT_EQ(game.openMenus(), 2);
+    game.tapKey(XK_Left);
+    EXPECT_EQ(game.openMenus(), 1);
+    EXPECT_EQ(game.focused(), "menuitem VIDA");
+    game.tapKey(XK_Escape);
+    EXPECT_EQ(game.openMenus(), 0);
+    EXPECT_EQ(game.focused(), "canvas");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(lastSaid(game), opened) << game.said();
+    EXPECT_TRUE(game.waitFor(mainMenu));
 
     // The page scrolls to what has the focus, out of the screenshots' reach:
     // the game is heard rather than seen here.
