@@ -26,6 +26,8 @@
 //   menu-submenu ROW    rests on the entry in row ROW, then waits for its
 //                       submenu
 //   menus               how many menus are open
+//   menu-place          the top-left corner of the menu opened last, in the
+//                       canvas's pixels: "X Y"
 //   menu-close          a click on the canvas beside the menu
 //   ended               the status the game ended with, or "running"
 //   canvas              the canvas's place in the viewport, in CSS pixels,
@@ -234,6 +236,15 @@ const commands = {
   },
   async menus() {
     return page.$$eval('.glut-menu', (menus) => String(menus.length));
+  },
+  async 'menu-place'() {
+    const box = await canvasBox();
+    const corner = await page.$$eval('.glut-menu', (menus) => {
+      const place = menus.at(-1).getBoundingClientRect();
+      return {x: place.x, y: place.y};
+    });
+    return [Math.round((corner.x - box.x) * box.scale), Math.round((corner.y - box.y) * box.scale)]
+      .join(' ');
   },
   async 'menu-close'() {
     await commands.click(60, 20, '0');

@@ -193,6 +193,10 @@ int BrowserSession::openMenus() const {
     return count ? std::stoi(*count) : -1;
 }
 
+std::string BrowserSession::menuPlace() const {
+    return ask("menu-place").value_or("");
+}
+
 ::testing::AssertionResult BrowserSession::closeMenu() {
     return asked("menu-close", "the menu did not close");
 }

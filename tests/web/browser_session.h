@@ -60,6 +60,9 @@ public:
     ::testing::AssertionResult tapInMenu(const MenuChoice& choice);
     // How many menus are open: the menu, and its submenu.
     int openMenus() const;
+    // Where the menu opened last has its top-left corner, in the canvas's
+    // pixels from its top-left corner: "X Y".
+    std::string menuPlace() const;
 
     // Running until the game has ended and the page says so.
     bool running() const override;

@@ -425,6 +425,12 @@ TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage)
         game.tapKey(key);
     }
     EXPECT_EQ(game.scrolled(), 0);
+    // The menu opened by keyboard opens over the cursor's cell, the bottom
+    // one in the middle, and without a cursor over the canvas's centre.
+    game.tapKey(XK_Menu);
+    ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; }));
+    EXPECT_EQ(game.menuPlace(), "250 350");
+    game.tapKey(XK_Escape);
     game.tapKey(XK_m);
     ASSERT_TRUE(game.waitFor(mainMenu));
 
@@ -433,6 +439,7 @@ TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage)
     const int opened = lastSaid(game);
     game.tapKey(XK_Menu);
     ASSERT_TRUE(pollUntil([&] { return game.openMenus() == 1; }));
+    EXPECT_EQ(game.menuPlace(), "250 250");
     game.tapKey(XK_End);
     EXPECT_EQ(game.focused(), "menuitem VIDA");
     game.tapKey(XK_Right);
