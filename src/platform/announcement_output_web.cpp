@@ -1,45 +1,27 @@
-// The page: a screen reader reads the canvas's game through the page's live
-// region, where each sentence goes as it happens, and a hidden grid that
-// mirrors the board's cells (page.html.in).
-#include <emscripten.h>
-
+// The page: a screen reader cannot read the canvas, so the game's sentences go
+// into the page's live region as they happen, and the board's cells into a
+// hidden grid that mirrors them, read at will (announcement_output_web.js).
 #include <string>
 
 #include "announcement_output.h"
 
-namespace {
-
-EM_JS(void, showSentence, (const char* sentence), {
-    var region = document.getElementById('vida-announcements');
-    if (region)
-        region.textContent = UTF8ToString(sentence);
-});
-
-EM_JS(void, clearBoardGrid, (), {
-    var grid = document.getElementById('vida-board');
-    if (grid)
-        grid.dataset.cells = '';
-});
-
-EM_JS(void, showBoardCell, (int index, const char* text, int active), {
-    var cell = document.getElementById('vida-cell-' + index);
-    if (!cell)
-        return;
-    cell.textContent = UTF8ToString(text);
-    cell.setAttribute('aria-selected', active ? 'true' : 'false');
-});
-
-}  // namespace
+extern "C" {
+void pageAnnounce(const char* sentence);
+void pageShowBoard(const char* cells, int count, int cursorCell);
+}
 
 void openAnnouncementOutput(int, char**) {}
 
 void sendAnnouncement(const std::string& sentence) {
-    showSentence(sentence.c_str());
+    pageAnnounce(sentence.c_str());
 }
 
+// One line a cell: no description holds a line break.
 void sendBoardCells(const std::vector<std::string>& cells, int cursorCell) {
-    clearBoardGrid();
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        showBoardCell(static_cast<int>(i), cells[i].c_str(), static_cast<int>(i) == cursorCell);
+    std::string lines;
+    for (const std::string& cell : cells) {
+        lines += cell;
+        lines += '\n';
     }
+    pageShowBoard(lines.c_str(), static_cast<int>(cells.size()), cursorCell);
 }

@@ -26,11 +26,26 @@
 //   menu-submenu ROW    rests on the entry in row ROW, then waits for its
 //                       submenu
 //   menus               how many menus are open
+//   menu-place          the top-left corner of the menu opened last, in the
+//                       canvas's pixels: "X Y"
 //   menu-close          a click on the canvas beside the menu
 //   ended               the status the game ended with, or "running"
 //   canvas              the canvas's place in the viewport, in CSS pixels,
 //                       and the viewport's width
-//   errors              how many errors the page has thrown
+//   errors              how many errors the page has thrown or logged on the
+//                       console (a failed request among them)
+//   said                what the page's live region holds: its sentences,
+//                       each "N:sentence", N counting all said, joined by "|"
+//   focused             what has the keyboard's focus: "canvas", "restart",
+//                       "menuitem LABEL", or the element's tag
+//   ax                  the accessibility tree's live region and board grid,
+//                       as Chromium gives them to screen readers:
+//                       "live=POLITENESS:TEXT" then, if there is a grid,
+//                       "|grid=NAME:CELL;CELL;..." with "*" after the
+//                       selected cell's name; then
+//                       "|app=NAME:HASPOPUP:EXPANDED", the canvas
+//   pointer-events      how many mouse and touch events the page has seen
+//   scrolled            how far the page is scrolled down, in CSS pixels
 //   title               the page's title
 //   restart             the ended page's button to play again, then waits
 //                       for the game's canvas
@@ -83,12 +98,29 @@ const touch = pointer == 'touch';
 await page.setViewport({width: +width, height: +height, hasTouch: touch, isMobile: touch});
 fs.writeFileSync(outputFile, '');
 let errors = 0;
+function countError(what) {
+  errors += 1;
+  process.stderr.write(what + '\n');
+}
 page.on('console', (message) => {
   if (message.type() == 'log') fs.appendFileSync(outputFile, message.text() + '\n');
+  if (message.type() == 'error') countError('console error: ' + message.text());
 });
-page.on('pageerror', (error) => {
-  errors += 1;
-  process.stderr.write('page error: ' + error.message + '\n');
+page.on('pageerror', (error) => countError('page error: ' + error.message));
+// What the browser itself logs, such as a request that failed.
+const devtools = await page.createCDPSession();
+await devtools.send('Log.enable');
+devtools.on('Log.entryAdded', ({entry}) => {
+  if (entry.level == 'error') countError('logged error: ' + entry.text + ' ' + (entry.url || ''));
+});
+await devtools.send('Accessibility.enable');
+// Every mouse and touch event the page sees, whoever makes it.
+await page.evaluateOnNewDocument(() => {
+  window.pointerEventsSeen = 0;
+  ['mousedown', 'mouseup', 'mousemove', 'click', 'wheel', 'touchstart', 'touchend', 'touchmove']
+    .forEach((type) => window.addEventListener(type, () => {
+      window.pointerEventsSeen += 1;
+    }, true));
 });
 await page.goto(url);
 await page.waitForSelector('#canvas');
@@ -205,6 +237,15 @@ const commands = {
   async menus() {
     return page.$$eval('.glut-menu', (menus) => String(menus.length));
   },
+  async 'menu-place'() {
+    const box = await canvasBox();
+    const corner = await page.$$eval('.glut-menu', (menus) => {
+      const place = menus.at(-1).getBoundingClientRect();
+      return {x: place.x, y: place.y};
+    });
+    return [Math.round((corner.x - box.x) * box.scale), Math.round((corner.y - box.y) * box.scale)]
+      .join(' ');
+  },
   async 'menu-close'() {
     await commands.click(60, 20, '0');
     await waitForMenus(0);
@@ -220,6 +261,51 @@ const commands = {
   },
   async errors() {
     return String(errors);
+  },
+  async said() {
+    return page.$$eval('#vida-announcements p',
+                       (sentences) => sentences.map((p) => p.dataset.said + ':' + p.textContent)
+                                               .join('|'));
+  },
+  async focused() {
+    return page.evaluate(() => {
+      const focused = document.activeElement;
+      if (!focused) return 'nothing';
+      if (focused.getAttribute('role') == 'menuitem') return 'menuitem ' + focused.textContent;
+      return focused.id || focused.tagName.toLowerCase();
+    });
+  },
+  async ax() {
+    const {nodes} = await devtools.send('Accessibility.getFullAXTree');
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const role = (node) => node.role && node.role.value;
+    const name = (node) => (node.name && node.name.value) || '';
+    const property = (node, wanted) =>
+      ((node.properties || []).find((p) => p.name == wanted) || {value: {}}).value.value;
+    const texts = (node) => role(node) == 'StaticText' ? [name(node)] :
+      (node.childIds || []).flatMap((id) => byId.has(id) ? texts(byId.get(id)) : []);
+    const within = (node, wanted) => (role(node) == wanted ? [node] : []).concat(
+      (node.childIds || []).flatMap((id) => byId.has(id) ? within(byId.get(id), wanted) : []));
+    const shown = nodes.filter((node) => !node.ignored);
+    const live = shown.find((node) => property(node, 'live'));
+    let answer = live ? 'live=' + property(live, 'live') + ':' + texts(live).join(' ') : 'live=none';
+    const grid = shown.find((node) => role(node) == 'grid');
+    if (grid) {
+      answer += '|grid=' + name(grid) + ':' + within(grid, 'gridcell')
+        .map((cell) => name(cell) + (property(cell, 'selected') ? '*' : '')).join(';');
+    }
+    const canvas = shown.find((node) => role(node) == 'application');
+    if (canvas) {
+      answer += '|app=' + name(canvas) + ':' + property(canvas, 'hasPopup') + ':' +
+                Boolean(property(canvas, 'expanded'));
+    }
+    return answer;
+  },
+  async scrolled() {
+    return String(await page.evaluate(() => window.scrollY));
+  },
+  async 'pointer-events'() {
+    return String(await page.evaluate(() => window.pointerEventsSeen));
   },
   async title() {
     return page.title();

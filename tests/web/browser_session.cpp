@@ -15,13 +15,14 @@ namespace {
 // machine is busy.
 constexpr std::chrono::seconds ANSWER_PATIENCE{60};
 
-// The key as puppeteer names it: digits and letters by themselves, the others
-// by name.
+// The key as puppeteer names it: the game's keys are digits, letters, Escape,
+// the arrows, Enter and Space, and the page's menu keys.
 std::string keyName(unsigned long keysym) {
     static const std::pair<unsigned long, const char*> NAMED[] = {
-        {XK_Escape, "Escape"},  {XK_Return, "Enter"},     {XK_space, "Space"},
-        {XK_Left, "ArrowLeft"}, {XK_Right, "ArrowRight"}, {XK_Up, "ArrowUp"},
-        {XK_Down, "ArrowDown"},
+        {XK_Escape, "Escape"},    {XK_Left, "ArrowLeft"},   {XK_Up, "ArrowUp"},
+        {XK_Right, "ArrowRight"}, {XK_Down, "ArrowDown"},   {XK_Return, "Enter"},
+        {XK_space, "Space"},      {XK_Menu, "ContextMenu"}, {XK_F10, "F10"},
+        {XK_Home, "Home"},        {XK_End, "End"},          {XK_Tab, "Tab"},
     };
     for (const auto& [named, name] : NAMED) {
         if (keysym == named) {
@@ -192,6 +193,10 @@ int BrowserSession::openMenus() const {
     return count ? std::stoi(*count) : -1;
 }
 
+std::string BrowserSession::menuPlace() const {
+    return ask("menu-place").value_or("");
+}
+
 ::testing::AssertionResult BrowserSession::closeMenu() {
     return asked("menu-close", "the menu did not close");
 }
@@ -228,6 +233,28 @@ std::string BrowserSession::title() const {
 
 ::testing::AssertionResult BrowserSession::restart() {
     return asked("restart", "playing again from the ended page");
+}
+
+std::string BrowserSession::said() const {
+    return ask("said").value_or("");
+}
+
+std::string BrowserSession::focused() const {
+    return ask("focused").value_or("");
+}
+
+std::string BrowserSession::accessibilityTree() const {
+    return ask("ax").value_or("");
+}
+
+int BrowserSession::pointerEvents() const {
+    const std::optional<std::string> count = ask("pointer-events");
+    return count ? std::stoi(*count) : -1;
+}
+
+int BrowserSession::scrolled() const {
+    const std::optional<std::string> pixels = ask("scrolled");
+    return pixels ? std::stoi(*pixels) : -1;
 }
 
 int BrowserSession::pageErrors() const {

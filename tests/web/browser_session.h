@@ -60,6 +60,9 @@ public:
     ::testing::AssertionResult tapInMenu(const MenuChoice& choice);
     // How many menus are open: the menu, and its submenu.
     int openMenus() const;
+    // Where the menu opened last has its top-left corner, in the canvas's
+    // pixels from its top-left corner: "X Y".
+    std::string menuPlace() const;
 
     // Running until the game has ended and the page says so.
     bool running() const override;
@@ -70,8 +73,22 @@ public:
     // The canvas's place in the viewport and the viewport's width, in CSS
     // pixels: "x y width height viewport".
     std::string canvasPlace() const;
-    // How many errors the page has thrown.
+    // How many errors the page has thrown or logged on its console.
     int pageErrors() const;
+    // The sentences the page's live region holds, the latest last, each
+    // "N:sentence" with N counting every sentence said, joined by "|".
+    std::string said() const;
+    // What has the keyboard's focus: "canvas", "restart", "menuitem LABEL"…
+    std::string focused() const;
+    // The live region and the board's grid as Chromium's accessibility tree
+    // gives them to screen readers: "live=polite:TEXT|grid=NAME:CELL;CELL*;…",
+    // the selected cell marked with "*"; then the canvas,
+    // "|app=NAME:menu:true" while its menu is open.
+    std::string accessibilityTree() const;
+    // How many mouse and touch events the page has seen.
+    int pointerEvents() const;
+    // How far the page is scrolled down, in CSS pixels.
+    int scrolled() const;
     std::string title() const;
     // Plays again from the page that says the game has ended.
     ::testing::AssertionResult restart();

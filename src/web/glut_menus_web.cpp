@@ -1,21 +1,22 @@
 // GLUT's pop-up menus, which emscripten's GLUT lacks, as an HTML menu in the
 // page (glut_menus_web.js): the same entries and submenus, opened by the
-// button they are attached to, and a choice calling the menu's callback with
-// the entry's value.
+// button they are attached to, or from the keyboard, and a choice calling the
+// menu's callback with the entry's value. Opening and choosing are input like
+// any other, held while a frame runs.
 #include <GL/glut.h>
 #include <emscripten.h>
 
 #include <vector>
 
-#include "glut_callbacks_web.h"
-#include "glut_menus_web.h"
+#include "held_input_web.h"
 
 extern "C" {
 // The page's side of the menus (glut_menus_web.js).
 void pageMenuCreate(int menu);
 void pageMenuAddEntry(int menu, const char* label, int value);
 void pageMenuAddSubMenu(int menu, const char* label, int subMenu);
-void pageMenuShow(int menu, int x, int y);
+void pageMenuAttach(int button, int menu);
+void pageMenuShow(int menu, int fromKeyboard, int left, int top);
 }
 
 namespace {
@@ -23,7 +24,6 @@ namespace {
 // Menu n is element n - 1, as GLUT numbers them from 1.
 std::vector<void (*)(int)> callbacks;
 int currentMenu = 0;
-int menuOfButton[3] = {0, 0, 0};
 
 }  // namespace
 
@@ -43,22 +43,18 @@ void glutAddSubMenu(const char* label, int subMenu) {
 }
 
 void glutAttachMenu(int button) {
-    if (button >= 0 && button < 3) {
-        menuOfButton[button] = currentMenu;
-    }
+    pageMenuAttach(button, currentMenu);
 }
 
-int menuOnButton(int button) {
-    return button >= 0 && button < 3 ? menuOfButton[button] : 0;
-}
-
-void showMenu(int menu, int x, int y) {
-    pageMenuShow(menu, x, y);
+// The page calls this when the menu's button is pressed over the canvas, at
+// (left, top) of the viewport, or when the menu key asks for it.
+extern "C" EMSCRIPTEN_KEEPALIVE void menuAsked(int menu, int fromKeyboard, int left, int top) {
+    receiveInput([=] { pageMenuShow(menu, fromKeyboard, left, top); });
 }
 
 // The page calls this when an entry is chosen.
 extern "C" EMSCRIPTEN_KEEPALIVE void menuChosen(int menu, int value) {
     if (menu >= 1 && menu <= static_cast<int>(callbacks.size())) {
-        receiveMenuChoice(callbacks[menu - 1], value);
+        receiveInput([=] { callbacks[menu - 1](value); });
     }
 }
