@@ -7,15 +7,16 @@
 #   debian_package.sh remove ROOT
 #       dpkg --purge from that root, which must leave nothing behind
 #   debian_package.sh lint PACKAGE_DIR
-#       lintian, which must find no error and no warning
+#       lintian on the source and binary packages, which must find no error
+#       and no warning
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/installation.sh"
 
-# The one package in the folder.
+# The one package for this machine in the folder.
 package_in() {
-    local found=("$1"/vida-do-lumo_*.deb)
+    local found=("$1"/vida-do-lumo_*_"$(dpkg --print-architecture)".deb)
     [ "${#found[@]}" -eq 1 ] && [ -f "${found[0]}" ] ||
-        fail "expected one vida-do-lumo_*.deb in $1, found: ${found[*]}"
+        fail "expected one vida-do-lumo_*_$(dpkg --print-architecture).deb in $1, found: ${found[*]}"
     echo "${found[0]}"
 }
 
@@ -84,13 +85,18 @@ remove_from_root() {
     echo "removed the package from $root, leaving nothing behind"
 }
 
+# lintian on what an upload would hold: the source package and the binary
+# packages of every architecture built, each named by its .changes.
 lint_package() {
-    local deb
-    deb="$(package_in "$1")"
+    local changes=("$1"/vida-do-lumo_*.changes)
+    [ "${#changes[@]}" -ge 2 ] || fail "expected the .changes of two architectures in $1, found: ${changes[*]}"
+    grep -q "^ [0-9a-f]* [0-9]* vida-do-lumo_[^ ]*\.dsc$" "${changes[@]}" ||
+        fail "no .changes in $1 names the source package"
     # Judged by lintian's status alone: run as root, it also says that it should
     # not be, which is no fault of the package.
-    lintian --fail-on error,warning "$deb" || fail "lintian finds errors or warnings in $deb"
-    echo "lintian finds no error and no warning in $deb"
+    lintian --fail-on error,warning "${changes[@]}" ||
+        fail "lintian finds errors or warnings in ${changes[*]}"
+    echo "lintian finds no error and no warning in ${changes[*]}"
 }
 
 case "${1:-}" in
