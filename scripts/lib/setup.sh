@@ -130,6 +130,11 @@ TEST_PACKAGES=(
     # rendering the manual pages; checking the Debian package; showing how two
     # builds of the packages differ, should they
     groff=groff lintian=lintian diffoscope-minimal=diffoscope
+    # building the Debian packages in a minimal root and running their
+    # autopkgtests there; playing the arm64 program under emulation, with
+    # Mesa's arm64 drivers
+    debootstrap=debootstrap autopkgtest=autopkgtest qemu-user-static=qemu-aarch64-static
+    "libgl1-mesa-dri:arm64=Mesa's drivers for arm64"
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
     # the web page in a real browser

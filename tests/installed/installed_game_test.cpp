@@ -8,7 +8,7 @@
 #include <string>
 
 #include "child_process.h"
-#include "game_probes.h"
+#include "new_player.h"
 #include "screen_checks.h"
 #include "temp_dir.h"
 #include "window_session.h"
@@ -62,34 +62,12 @@ TEST_F(InstalledGame, StartsFromAnyFolderWithItsPicturesAndLeavesWithStatusZero)
     EXPECT_EQ(game.output(), "") << "the game could not read all its pictures";
 }
 
-// What a new player does: a game of two to its banner, back to the main
-// menu, a game against the computer, and away.
 TEST_F(InstalledGame, PlaysAGameOfTwoToItsBannerThenOneAgainstTheComputer) {
-    const auto emptyCell = GamePictures::fromAssets().picture("E.bmp");
-    ASSERT_TRUE(emptyCell) << "E.bmp is missing from the assets or not a 24-bit BMP";
-
     GameCommand installed;
     installed.argv = {launcher().string()};
     WindowSession game(GamePictures{}, installed);
     ASSERT_TRUE(game.start());
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(game.layout(), emptyCell)));
-    game.tapKey(XK_1);
-    ASSERT_TRUE(game.waitFor(gameFrame(game.layout())));
-    ASSERT_TRUE(game.choose(menu::DESENHOS));
-    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
-    ASSERT_TRUE(playsToAWinOfTheFirst(game, Style::Drawings));
-
-    game.tapKey(XK_m);
-    ASSERT_TRUE(game.waitFor(mainMenuScreen(game.layout(), emptyCell)));
-    game.tapKey(XK_2);
-    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
-    ASSERT_TRUE(playsAgainstComputer(game, Style::Drawings));
-
-    game.tapKey(XK_s);
-    ASSERT_TRUE(game.waitFor(exitScreen(game.layout())));
-    const auto status = game.waitForExit(seconds(40));
-    ASSERT_TRUE(status) << "the game was still running 40 s after S";
-    EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+    ASSERT_NO_FATAL_FAILURE(playAsANewPlayer(game, GamePictures::fromAssets().picture("E.bmp")));
 }
 
 // Asked what it is, the launcher answers without a display and ends well.
