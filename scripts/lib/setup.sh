@@ -45,9 +45,22 @@ ensure_packages() {
         return
     fi
     echo "$(basename "$0"): installing ${missing[*]}"
+    # A package named NAME:ARCH is another architecture's, which dpkg must be
+    # told to take before apt lists it.
+    for entry in "${missing[@]}"; do
+        [[ "$entry" != *:* ]] || ensure_architecture "${entry#*:}"
+    done
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         "${missing[@]}"
+}
+
+# ensure_architecture ARCH: lets dpkg install packages built for ARCH beside
+# this machine's own (multiarch), for a cross build and for running its
+# programs under emulation.
+ensure_architecture() {
+    [ "$(dpkg --print-architecture)" = "$1" ] && return 0
+    dpkg --print-foreign-architectures | grep -qx "$1" || as_root dpkg --add-architecture "$1"
 }
 
 # configure_and_build BUILD_DIR [CMAKE_OPTION...]
@@ -69,14 +82,21 @@ GAME_PACKAGES=(
     "libgl1-mesa-dri=Mesa's drivers" libspeechd-dev=libspeechd.h pkg-config=pkg-config
 )
 
-# What CPack needs to make the Debian package: dpkg-shlibdeps finds its
-# dependencies, on the files that file(1) says are programs. For Windows: the
-# MinGW-w64 cross compiler (win32 threads), which also builds freeglut from
-# Debian's source package (unpacked by dpkg-source, from dpkg-dev), and NSIS
-# for the installer. For the zips: strip-nondeterminism, which gives their
-# members fixed times, owners and order.
+# What the Debian packages are built with: dpkg-buildpackage and debhelper
+# (debian/control's Build-Depends beyond the game's own packages), and for
+# arm64 the cross compiler and the game's libraries for arm64, through
+# multiarch. For Windows: the MinGW-w64
+# cross compiler (win32 threads), which also builds freeglut from Debian's
+# source package (unpacked by dpkg-source, from dpkg-dev), and NSIS for the
+# installer. For the zips: strip-nondeterminism, which gives their members
+# fixed times, owners and order.
 PACKAGE_PACKAGES=(
-    dpkg-dev=dpkg-shlibdeps file=file g++-mingw-w64-x86-64-win32=x86_64-w64-mingw32-g++-win32
+    dpkg-dev=dpkg-buildpackage debhelper=dh libgtest-dev=gtest/gtest.h
+    crossbuild-essential-arm64=aarch64-linux-gnu-g++
+    "libglut-dev:arm64=GL/freeglut.h for arm64" "libx11-dev:arm64=X11/Xlib.h for arm64"
+    "libpng-dev:arm64=png.h for arm64" "libglu1-mesa-dev:arm64=GL/glu.h for arm64"
+    "libgl-dev:arm64=GL/gl.h for arm64" "libspeechd-dev:arm64=libspeechd.h for arm64"
+    g++-mingw-w64-x86-64-win32=x86_64-w64-mingw32-g++-win32
     nsis=makensis strip-nondeterminism=strip-nondeterminism
 )
 
@@ -111,6 +131,11 @@ TEST_PACKAGES=(
     # rendering the manual pages; checking the Debian package; showing how two
     # builds of the packages differ, should they
     groff=groff lintian=lintian diffoscope-minimal=diffoscope
+    # building the Debian packages in a minimal root and running their
+    # autopkgtests there; playing the arm64 program under emulation, with
+    # Mesa's arm64 drivers
+    debootstrap=debootstrap autopkgtest=autopkgtest qemu-user-static=qemu-aarch64-static
+    "libgl1-mesa-dri:arm64=Mesa's drivers for arm64"
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
     # the web page in a real browser

@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -47,6 +48,26 @@ RasterMatcher boardShows(const GameSession& game, Style style, const std::string
         return r;
     }
     return clickAndSee(game, 0, 0, style, std::string(".../.") + m.first + "./" + m.second + "..");
+}
+
+::testing::AssertionResult playsToAWinOfTheFirst(GameSession& game, Style style) {
+    const Marks m = personMarks(style);
+    const auto board = [&](const char* shape) {
+        std::string filled = shape;
+        std::replace(filled.begin(), filled.end(), 'a', m.first);
+        std::replace(filled.begin(), filled.end(), 'b', m.second);
+        return filled;
+    };
+    for (const auto& [column, row, expected] :
+         {std::tuple{0, 0, ".../.../a.."}, std::tuple{1, 1, ".../.b./a.."},
+          std::tuple{0, 1, ".../ab./a.."}, std::tuple{2, 2, "..b/ab./a.."}}) {
+        if (auto r = clickAndSee(game, column, row, style, board(expected)); !r) {
+            return r;
+        }
+    }
+    game.clickCell(0, 2);
+    return game.waitFor(::testing::AllOf(boardShows(game, style, board("a.b/ab./a..")),
+                                         winBanner(game.layout())));
 }
 
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style) {

@@ -56,6 +56,10 @@ private:
 ::testing::AssertionResult playsAgainstComputer(GameSession& game, Style style);
 ::testing::AssertionResult playsByItself(GameSession& game, Style style);
 
+// Two people from an empty board: the first takes the left column while the
+// second plays the centre and a corner, and the banner comes up.
+::testing::AssertionResult playsToAWinOfTheFirst(GameSession& game, Style style);
+
 // Against the computer, in the drawings style: clicks the cell and waits for
 // the person's mark there and the computer's answer, one mark of each side
 // more than `before` and nothing else changed; `after` is the board then.

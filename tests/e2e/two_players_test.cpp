@@ -31,18 +31,8 @@ protected:
         return clickAndSee(game, column, row, Style::Drawings, expected);
     }
 
-    // A takes the left column while B plays elsewhere.
-    ::testing::AssertionResult playToAWin() {
-        for (const auto& [column, row, expected] :
-             {std::tuple{0, 0, ".../.../A.."}, std::tuple{1, 1, ".../.B./A.."},
-              std::tuple{0, 1, ".../AB./A.."}, std::tuple{2, 2, "..B/AB./A.."}}) {
-            if (auto r = play(column, row, expected); !r) {
-                return r;
-            }
-        }
-        game.clickCell(0, 2);
-        return game.waitFor(::testing::AllOf(board("A.B/AB./A.."), winBanner(layout)));
-    }
+    // A takes the left column while B plays elsewhere: A.B/AB./A..
+    ::testing::AssertionResult playToAWin() { return playsToAWinOfTheFirst(game, Style::Drawings); }
 
     std::unique_ptr<GameSession> session = newGameSession();
     GameSession& game = *session;

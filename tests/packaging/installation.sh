@@ -21,7 +21,7 @@ INSTALLED_FILES=(
 )
 # The compressed ones, each with its source.
 COMPRESSED_FILES=(
-    share/doc/vida-do-lumo/changelog.gz:packaging/debian/changelog
+    share/doc/vida-do-lumo/changelog.gz:debian/changelog
     share/man/man6/vida-do-lumo.6.gz:packaging/man/vida-do-lumo.6
     share/man/pt/man6/vida-do-lumo.6.gz:packaging/man/pt/vida-do-lumo.6
 )

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "new_player.h"
 #include "screen_checks.h"
 #include "temp_dir.h"
 #include "window_session.h"
@@ -59,6 +60,47 @@ TEST_F(InstalledGame, StartsFromAnyFolderWithItsPicturesAndLeavesWithStatusZero)
     ASSERT_TRUE(status) << "the game was still running 40 s after S";
     EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
     EXPECT_EQ(game.output(), "") << "the game could not read all its pictures";
+}
+
+TEST_F(InstalledGame, PlaysAGameOfTwoToItsBannerThenOneAgainstTheComputer) {
+    GameCommand installed;
+    installed.argv = {launcher().string()};
+    WindowSession game(GamePictures{}, installed);
+    ASSERT_TRUE(game.start());
+    ASSERT_NO_FATAL_FAILURE(playAsANewPlayer(game, GamePictures::fromAssets().picture("E.bmp")));
+}
+
+// Asked what it is, the launcher answers without a display and ends well.
+TEST_F(InstalledGame, AnswersHelpAndVersionWithoutADisplay) {
+    const struct {
+        std::string option;
+        std::string firstLine;
+        std::string lastLine;
+    } cases[] = {
+        {"--help", "Usage: vida-do-lumo [--falar] | --help | --version", "Manual: man 6 vida-do-lumo"},
+        {"--version", "vida-do-lumo " VIDA_VERSION, "vida-do-lumo " VIDA_VERSION},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        TempDir folder;
+        LaunchPlan plan;
+        plan.argv = {launcher().string(), c.option};
+        plan.workDir = folder.path();
+        plan.extraEnv = {"DISPLAY="};
+        plan.stdoutFile = folder.path() / "stdout.txt";
+        plan.stderrFile = folder.path() / "stderr.txt";
+        ChildProcess child(plan);
+        const auto status = child.waitForExit(seconds(30));
+        ASSERT_TRUE(status) << "the launcher did not end";
+        EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+        const std::string said = readOutput(plan.stdoutFile);
+        ASSERT_FALSE(said.empty());
+        ASSERT_EQ(said.back(), '\n') << said;
+        const std::string lines = said.substr(0, said.size() - 1);
+        EXPECT_EQ(lines.substr(0, lines.find('\n')), c.firstLine) << said;
+        EXPECT_EQ(lines.substr(lines.rfind('\n') + 1), c.lastLine) << said;
+        EXPECT_EQ(readOutput(plan.stderrFile), "");
+    }
 }
 
 TEST_F(InstalledGame, SaysPlainlyWhenThereIsNoDisplay) {
