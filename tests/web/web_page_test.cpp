@@ -32,6 +32,17 @@ void leaveWithS(BrowserSession& game) {
     EXPECT_EQ(status->code, 0);
 }
 
+// Why the engine under test cannot show the page in a viewport this narrow,
+// or nothing if it can.
+std::string tooNarrowFor(int width) {
+    const BrowserEngine engine = engineUnderTest();
+    if (width >= narrowestViewport(engine)) {
+        return "";
+    }
+    return engineName(engine) + "'s window goes no narrower than " +
+           std::to_string(narrowestViewport(engine)) + " px";
+}
+
 // Opened from disk, and served by a web server, as a player may meet it.
 class OpenedPage : public ::testing::TestWithParam<bool> {};
 
@@ -93,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Page, OpenedPage, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Served" : "FromDisk"; });
 
 TEST(Page, FitsANarrowScreenWhereClicksTapsAndALongPressPlay) {
+    if (!takesTouches(engineUnderTest())) {
+        GTEST_SKIP() << engineName(engineUnderTest()) << "'s driver turns touches into the mouse's";
+    }
+    if (const std::string why = tooNarrowFor(360); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     BrowserPage page;
     page.width = 360;
     page.height = 740;
