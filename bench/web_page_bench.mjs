@@ -11,7 +11,7 @@ import puppeteer from 'puppeteer-core';
 
 const [gamePage, floorPage, loadsArgument] = process.argv.slice(2);
 const LOADS = +(loadsArgument || 15);
-const SIZE_GOAL_KB = 250;
+const SIZE_GOAL_KB = 150;
 const FIRST_FRAME_GOAL = 1.5;
 const IDLE_SECONDS = 3;
 
@@ -71,8 +71,8 @@ const gameKb = gzippedKb(gamePage);
 const ratio = median(times.game) / median(times.floor);
 const verdict = (ok) => ok ? 'meets the goal' : 'MISSES the goal';
 console.log(`page size, gzipped:   game ${gameKb.toFixed(1)} KB, floor ${
-    gzippedKb(floorPage).toFixed(1)} KB (goal: game under ${SIZE_GOAL_KB} KB): ${
-    verdict(gameKb < SIZE_GOAL_KB)}`);
+    gzippedKb(floorPage).toFixed(1)} KB (goal: game at most ${SIZE_GOAL_KB} KB): ${
+    verdict(gameKb <= SIZE_GOAL_KB)}`);
 console.log(`first frame, median of ${LOADS}: game ${median(times.game).toFixed(0)} ms, floor ${
     median(times.floor).toFixed(0)} ms, ${ratio.toFixed(2)} times the floor (goal: within ${
     FIRST_FRAME_GOAL}): ${verdict(ratio <= FIRST_FRAME_GOAL)}`);

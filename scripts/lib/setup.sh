@@ -138,6 +138,7 @@ TEST_PACKAGES=(
     "libgl1-mesa-dri:arm64=Mesa's drivers for arm64"
     # running the Windows build; reading its resources and icon
     wine=wine wine64=wine64 unzip=unzip icoutils=icotool
-    # the web page in a real browser
-    "${BROWSER_PACKAGES[@]}"
+    # the web page in real browsers: Chromium, and Firefox ESR and WebKitGTK
+    # (its WebDriver brings the browser), which draw in a virtual X server
+    "${BROWSER_PACKAGES[@]}" firefox-esr=firefox-esr webkit2gtk-driver=WebKitWebDriver
 )

@@ -70,21 +70,28 @@ public:
     bool MatchAndExplain(const Raster& shot,
                          ::testing::MatchResultListener* listener) const override {
         const auto score = [&](const Fit& f) { return f.missing + (exclusive_ ? f.extra : 0); };
-        Fit best;
+        const Fit there = fitAt(shot, ink_, x_, y_, colour_);
+        if (!ink_.empty() && score(there) == 0) {
+            return true;
+        }
+        // Where else it fits best, a pixel away, tells a text drawn out of
+        // place from one drawn wrong.
+        Fit best = there;
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 Fit fit = fitAt(shot, ink_, x_ + dx, y_ + dy, colour_);
                 fit.dx = dx;
                 fit.dy = dy;
-                if (score(fit) < score(best) || best.missing == INT_MAX) {
+                if (score(fit) < score(best)) {
                     best = fit;
                 }
             }
         }
-        *listener << "text \"" << name_ << "\": best fit " << best.dx << "," << best.dy
-                  << " off: " << best.missing << " ink pixels missing, " << best.extra
-                  << " stray pixels";
-        return !ink_.empty() && best.missing == 0 && (!exclusive_ || best.extra == 0);
+        *listener << "text \"" << name_ << "\": at its place " << there.missing
+                  << " ink pixels missing, " << there.extra << " stray pixels; best fit " << best.dx
+                  << "," << best.dy << " off: " << best.missing << " ink pixels missing, "
+                  << best.extra << " stray pixels";
+        return false;
     }
 
 private:

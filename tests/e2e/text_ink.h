@@ -24,9 +24,10 @@ using Ink = std::vector<std::pair<int, int>>;
 // on the given X display.
 std::vector<Ink> renderInk(const std::string& displayName, const std::vector<Text>& texts);
 
-// The text drawn with its baseline starting at (x, y) in the colour: every pixel
-// of its ink shows the colour, and no other pixel of its box does. The start
-// may be off by a pixel either way, as fractional positions round.
+// The text drawn with its baseline starting exactly at (x, y) in the colour:
+// every pixel of its ink shows the colour, and no other pixel of its box does.
+// Every platform the game is tested on (Linux, Windows under Wine, the page
+// in each browser engine) draws its texts at the very pixels Linux does.
 RasterMatcher textAt(const std::string& name, const Ink& ink, int x, int y, Rgb colour);
 // The same, for text laid over other things of its colour: only the ink counts.
 RasterMatcher textOver(const std::string& name, const Ink& ink, int x, int y, Rgb colour);

@@ -1,16 +1,22 @@
-// Plays the game's web page in Debian's Chromium, headless, for the web tests:
-// it takes one command a line on its standard input and answers each with one
-// line, "ok" and what was asked for, or "error" and why. It ends the browser,
-// and the web server if it started one, when its input ends.
+// Plays the game's web page in a browser engine for the web tests: Chromium
+// or Firefox through puppeteer-core, WebKit through WebKitWebDriver. It takes
+// one command a line on its standard input and answers each with one line,
+// "ok" and what was asked for, or "error" and why. It ends the browser, and
+// the web server if it started one, when its input ends.
 //
-// Usage: node browser_driver.mjs PAGE file|http WIDTH HEIGHT touch|mouse OUTPUT_FILE
-//   PAGE is opened from disk, or served on 127.0.0.1 from its folder; the
-//   viewport is WIDTH x HEIGHT CSS pixels, with a touch screen or a mouse;
-//   what the game prints goes to OUTPUT_FILE, a line each.
+// Usage: node browser_driver.mjs ENGINE PROGRAM PAGE file|http WIDTH HEIGHT touch|mouse OUTPUT_FILE
+//   ENGINE is chromium, firefox or webkit, and PROGRAM the browser's program
+//   (WebKitWebDriver for webkit); Firefox and WebKit draw on the X display in
+//   DISPLAY. PAGE is opened from disk, or served on 127.0.0.1 from its folder;
+//   the viewport is WIDTH x HEIGHT CSS pixels, with a touch screen or a
+//   mouse; what the game prints goes to OUTPUT_FILE, a line each.
 //
 // Positions are the canvas's own pixels from its top-left corner, whatever
 // size the page shows it at.
-//   shot FILE           the canvas as PNG, at its own size, menus hidden
+//   shot FILE           the canvas as PNG, menus hidden, at its own size where
+//                       the engine can render it so (Chromium), else at the
+//                       size the page shows it; or the viewport, answering
+//                       with the canvas's rectangle in it (WebKit)
 //   shot-with-menus FILE  the same with any menu open over it
 //   page-shot FILE      the whole viewport as PNG
 //   click X Y BUTTON    press and release: 0 left, 2 right
@@ -26,14 +32,14 @@
 //   menu-submenu ROW    rests on the entry in row ROW, then waits for its
 //                       submenu
 //   menus               how many menus are open
-//   menu-place          the top-left corner of the menu opened last, in the
-//                       canvas's pixels: "X Y"
+//   menu-place          where the last menu opened lies: its top-left corner,
+//                       in the canvas's pixels
 //   menu-close          a click on the canvas beside the menu
 //   ended               the status the game ended with, or "running"
 //   canvas              the canvas's place in the viewport, in CSS pixels,
 //                       and the viewport's width
 //   errors              how many errors the page has thrown or logged on the
-//                       console (a failed request among them)
+//                       console (in Chromium, a failed request among them)
 //   said                what the page's live region holds: its sentences,
 //                       each "N:sentence", N counting all said, joined by "|"
 //   focused             what has the keyboard's focus: "canvas", "restart",
@@ -44,18 +50,23 @@
 //                       "|grid=NAME:CELL;CELL;..." with "*" after the
 //                       selected cell's name; then
 //                       "|app=NAME:HASPOPUP:EXPANDED", the canvas
+//                       (Chromium only)
 //   pointer-events      how many mouse and touch events the page has seen
+//                       (Chromium and Firefox)
 //   scrolled            how far the page is scrolled down, in CSS pixels
 //   title               the page's title
 //   restart             the ended page's button to play again, then waits
 //                       for the game's canvas
+//   sync                nothing, once OUTPUT_FILE has all the page printed
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
 import readline from 'node:readline';
-import puppeteer from 'puppeteer-core';
+import {openPuppeteerTab} from './puppeteer_tab.mjs';
+import {openWebDriverTab, pageWithCatcher} from './webdriver_tab.mjs';
 
-const [pagePath, openMode, width, height, pointer, outputFile] = process.argv.slice(2);
+const [engine, program, pagePath, openMode, width, height, pointer, outputFile] =
+    process.argv.slice(2);
 const PATIENCE_MS = 30000;
 const LONG_PRESS_MS = 800;
 
@@ -78,55 +89,51 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-const page_ = path.resolve(pagePath);
+// What the page printed and the errors it threw or logged, as the engine
+// reports them.
+fs.writeFileSync(outputFile, '');
+let errors = 0;
+const seen = {
+  line(text) {
+    fs.appendFileSync(outputFile, text + '\n');
+  },
+  error(text) {
+    errors += 1;
+    process.stderr.write('page error: ' + text + '\n');
+  },
+};
+
+const webkit = engine == 'webkit';
+const page_ = webkit ? pageWithCatcher(path.resolve(pagePath), path.dirname(path.resolve(outputFile)))
+                     : path.resolve(pagePath);
 const server = openMode == 'http' ? await serve(path.dirname(page_)) : null;
 const url = server ? `http://127.0.0.1:${server.address().port}/${path.basename(page_)}`
                    : 'file://' + page_;
 
-const browser = await puppeteer.launch({
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  // Talking through a pipe, the browser ends with this program, however it ends.
-  pipe: true,
-  args: [
-    '--no-sandbox', '--enable-unsafe-swiftshader', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-gpu',
-  ],
-});
-const page = await browser.newPage();
-const touch = pointer == 'touch';
-await page.setViewport({width: +width, height: +height, hasTouch: touch, isMobile: touch});
-fs.writeFileSync(outputFile, '');
-let errors = 0;
-function countError(what) {
-  errors += 1;
-  process.stderr.write(what + '\n');
+const viewport = {width: +width, height: +height, touch: pointer == 'touch'};
+const tab = webkit ? await openWebDriverTab(program, viewport, seen)
+                   : await openPuppeteerTab(engine, program, viewport, seen);
+async function close() {
+  await tab.close();
+  if (server) server.close();
 }
-page.on('console', (message) => {
-  if (message.type() == 'log') fs.appendFileSync(outputFile, message.text() + '\n');
-  if (message.type() == 'error') countError('console error: ' + message.text());
-});
-page.on('pageerror', (error) => countError('page error: ' + error.message));
-// What the browser itself logs, such as a request that failed.
-const devtools = await page.createCDPSession();
-await devtools.send('Log.enable');
-devtools.on('Log.entryAdded', ({entry}) => {
-  if (entry.level == 'error') countError('logged error: ' + entry.text + ' ' + (entry.url || ''));
-});
-await devtools.send('Accessibility.enable');
-// Every mouse and touch event the page sees, whoever makes it.
-await page.evaluateOnNewDocument(() => {
-  window.pointerEventsSeen = 0;
-  ['mousedown', 'mouseup', 'mousemove', 'click', 'wheel', 'touchstart', 'touchend', 'touchmove']
-    .forEach((type) => window.addEventListener(type, () => {
-      window.pointerEventsSeen += 1;
-    }, true));
-});
-await page.goto(url);
-await page.waitForSelector('#canvas');
+process.on('SIGTERM', () => close().finally(() => process.exit(1)));
+await tab.goto(url);
+
+async function waitUntil(fn, ...args) {
+  const started = Date.now();
+  for (;;) {
+    // A page that is being replaced may not answer.
+    if (await tab.evaluate(fn, ...args).catch(() => false)) return;
+    if (Date.now() - started > PATIENCE_MS) throw new Error('waited in vain for ' + fn);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+await waitUntil(() => document.getElementById('canvas') != null);
 
 async function canvasBox() {
-  return page.$eval('#canvas', (canvas) => {
+  return tab.evaluate(() => {
+    const canvas = document.getElementById('canvas');
     const box = canvas.getBoundingClientRect();
     return {x: box.x, y: box.y, width: box.width, height: box.height,
             scale: canvas.width / box.width};
@@ -141,8 +148,9 @@ async function pointOf(x, y) {
 
 // The centre of entry n of the menu opened last, and its label.
 function entryOf(n) {
-  return page.$$eval('.glut-menu', (menus, n) => {
-    const entry = menus.at(-1).children[n];
+  return tab.evaluate((n) => {
+    const menus = document.querySelectorAll('.glut-menu');
+    const entry = menus[menus.length - 1].children[n];
     const box = entry.getBoundingClientRect();
     return {x: box.x + box.width / 2, y: box.y + box.height / 2, label: entry.textContent};
   }, +n);
@@ -151,61 +159,67 @@ function entryOf(n) {
 // Resting on an entry opens its submenu, and so does a tap.
 async function reach(entry, by) {
   if (by == 'touch') {
-    await page.touchscreen.tap(entry.x, entry.y);
+    await tab.touch(entry.x, entry.y, 0);
   } else {
-    await page.mouse.move(entry.x, entry.y);
+    await tab.move(entry.x, entry.y);
   }
 }
 
 async function waitForMenus(count) {
-  await page.waitForFunction((n) => document.querySelectorAll('.glut-menu').length == n,
-                             {timeout: PATIENCE_MS}, count);
+  await waitUntil((n) => document.querySelectorAll('.glut-menu').length == n, count);
+}
+
+// A screenshot written to its file; answers with the rectangle of it to keep,
+// "x y width height" from its top-left corner, where there is one.
+function written(file, {png, keep}) {
+  fs.writeFileSync(file, png);
+  return keep ? [keep.x, keep.y, keep.width, keep.height].map(Math.round).join(' ') : '';
 }
 
 const commands = {
   async shot(file) {
-    const hiding = await page.addStyleTag({content: '.glut-menu { visibility: hidden; }'});
-    await commands['shot-with-menus'](file);
-    await hiding.evaluate((style) => style.remove());
-    return '';
+    await tab.evaluate(() => {
+      const style = document.createElement('style');
+      style.id = 'tests-hide-menus';
+      style.textContent = '.glut-menu { visibility: hidden; }';
+      document.head.appendChild(style);
+    });
+    try {
+      return await commands['shot-with-menus'](file);
+    } finally {
+      await tab.evaluate(() => document.getElementById('tests-hide-menus').remove());
+    }
   },
   async 'shot-with-menus'(file) {
-    // Rendered at the scale that gives the canvas its own size in pixels.
-    await page.screenshot({path: file, clip: await canvasBox()});
-    return '';
+    return written(file, await tab.screenshot(await canvasBox()));
   },
   async 'page-shot'(file) {
-    await page.screenshot({path: file});
-    return '';
+    return written(file, await tab.screenshotOfViewport());
   },
   async click(x, y, button) {
     const point = await pointOf(x, y);
-    await page.mouse.click(point.x, point.y, {button: button == '2' ? 'right' : 'left'});
+    await tab.click(point.x, point.y, button == '2' ? 'right' : 'left');
     return '';
   },
   async clicks(...points) {
     for (let i = 0; i + 1 < points.length; i += 2) {
       const point = await pointOf(points[i], points[i + 1]);
-      await page.mouse.click(point.x, point.y);
+      await tab.click(point.x, point.y, 'left');
     }
     return '';
   },
   async key(name, shift) {
-    if (shift == '1') await page.keyboard.down('Shift');
-    await page.keyboard.press(name);
-    if (shift == '1') await page.keyboard.up('Shift');
+    await tab.key(name, shift == '1');
     return '';
   },
   async tap(x, y) {
     const point = await pointOf(x, y);
-    await page.touchscreen.tap(point.x, point.y);
+    await tab.touch(point.x, point.y, 0);
     return '';
   },
   async press(x, y) {
     const point = await pointOf(x, y);
-    await page.touchscreen.touchStart(point.x, point.y);
-    await new Promise((resolve) => setTimeout(resolve, LONG_PRESS_MS));
-    await page.touchscreen.touchEnd();
+    await tab.touch(point.x, point.y, LONG_PRESS_MS);
     return '';
   },
   async 'menu-open'(x, y) {
@@ -226,21 +240,22 @@ const commands = {
       entry = await entryOf(sub);
     }
     if (by == 'touch') {
-      await page.touchscreen.tap(entry.x, entry.y);
+      await tab.touch(entry.x, entry.y, 0);
     } else {
-      await page.mouse.move(entry.x, entry.y);
-      await page.mouse.click(entry.x, entry.y);
+      await tab.move(entry.x, entry.y);
+      await tab.click(entry.x, entry.y, 'left');
     }
     await waitForMenus(0);
     return entry.label;
   },
   async menus() {
-    return page.$$eval('.glut-menu', (menus) => String(menus.length));
+    return tab.evaluate(() => String(document.querySelectorAll('.glut-menu').length));
   },
   async 'menu-place'() {
     const box = await canvasBox();
-    const corner = await page.$$eval('.glut-menu', (menus) => {
-      const place = menus.at(-1).getBoundingClientRect();
+    const corner = await tab.evaluate(() => {
+      const menus = document.querySelectorAll('.glut-menu');
+      const place = menus[menus.length - 1].getBoundingClientRect();
       return {x: place.x, y: place.y};
     });
     return [Math.round((corner.x - box.x) * box.scale), Math.round((corner.y - box.y) * box.scale)]
@@ -252,23 +267,26 @@ const commands = {
     return '';
   },
   async ended() {
-    return page.$eval('#ended', (ended) => ended.hidden ? 'running' : ended.dataset.status);
+    return tab.evaluate(() => {
+      const ended = document.getElementById('ended');
+      return ended.hidden ? 'running' : ended.dataset.status;
+    });
   },
   async canvas() {
     const box = await canvasBox();
-    const viewport = await page.evaluate(() => document.documentElement.clientWidth);
-    return [box.x, box.y, box.width, box.height, viewport].join(' ');
+    const width = await tab.evaluate(() => document.documentElement.clientWidth);
+    return [box.x, box.y, box.width, box.height, width].join(' ');
   },
   async errors() {
+    await tab.sync();
     return String(errors);
   },
   async said() {
-    return page.$$eval('#vida-announcements p',
-                       (sentences) => sentences.map((p) => p.dataset.said + ':' + p.textContent)
-                                               .join('|'));
+    return tab.evaluate(() => Array.from(document.querySelectorAll('#vida-announcements p'))
+      .map((p) => p.dataset.said + ':' + p.textContent).join('|'));
   },
   async focused() {
-    return page.evaluate(() => {
+    return tab.evaluate(() => {
       const focused = document.activeElement;
       if (!focused) return 'nothing';
       if (focused.getAttribute('role') == 'menuitem') return 'menuitem ' + focused.textContent;
@@ -276,7 +294,8 @@ const commands = {
     });
   },
   async ax() {
-    const {nodes} = await devtools.send('Accessibility.getFullAXTree');
+    if (!tab.accessibilityTree) throw new Error(engine + ' gives no accessibility tree here');
+    const nodes = await tab.accessibilityTree();
     const byId = new Map(nodes.map((node) => [node.nodeId, node]));
     const role = (node) => node.role && node.role.value;
     const name = (node) => (node.name && node.name.value) || '';
@@ -302,17 +321,27 @@ const commands = {
     return answer;
   },
   async scrolled() {
-    return String(await page.evaluate(() => window.scrollY));
+    return String(await tab.evaluate(() => window.scrollY));
   },
   async 'pointer-events'() {
-    return String(await page.evaluate(() => window.pointerEventsSeen));
+    return String(await tab.evaluate(() => window.pointerEventsSeen));
   },
   async title() {
-    return page.title();
+    return tab.evaluate(() => document.title);
   },
   async restart() {
-    await Promise.all([page.waitForNavigation(), page.click('#restart')]);
-    await page.waitForSelector('#canvas');
+    // What the ended page kept goes before the page does.
+    await tab.sync();
+    await tab.evaluate(() => { window.testsLeaving = true; });
+    const button = await tab.evaluate(() => {
+      const box = document.getElementById('restart').getBoundingClientRect();
+      return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    });
+    await tab.click(button.x, button.y, 'left');
+    await waitUntil(() => !window.testsLeaving && document.getElementById('canvas') != null);
+    return '';
+  },
+  async sync() {
     return '';
   },
 };
@@ -322,10 +351,11 @@ for await (const line of readline.createInterface({input: process.stdin})) {
   const [name, ...args] = line.split(' ');
   try {
     if (!commands[name]) throw new Error('no such command: ' + name);
-    process.stdout.write(('ok ' + await commands[name](...args)).trimEnd() + '\n');
+    const answer = await commands[name](...args);
+    await tab.sync();
+    process.stdout.write(('ok ' + answer).trimEnd() + '\n');
   } catch (error) {
     process.stdout.write('error ' + String(error.message).replace(/\s+/g, ' ') + '\n');
   }
 }
-await browser.close();
-if (server) server.close();
+await close();

@@ -2,8 +2,13 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <stdexcept>
 
 #include "game_look.h"
 #include "polling.h"
@@ -32,7 +37,83 @@ std::string keyName(unsigned long keysym) {
     return std::string(1, static_cast<char>(keysym));
 }
 
+// The browser's program the driver starts: for WebKit, its WebDriver, which
+// starts the browser.
+const char* browserProgram(BrowserEngine engine) {
+    switch (engine) {
+        case BrowserEngine::Chromium:
+            return VIDA_CHROMIUM;
+        case BrowserEngine::Firefox:
+            return VIDA_FIREFOX;
+        case BrowserEngine::WebKit:
+            return VIDA_WEBKIT_WEBDRIVER;
+    }
+    return "";
+}
+
+// A picture enlarged to width x height, each pixel read between its four
+// nearest, as a browser shows a canvas larger than it is.
+Raster enlarged(const Raster& small, int width, int height) {
+    Raster large(width, height);
+    const auto channel = [](int a, int b, int c, int d, double fx, double fy) {
+        const double top = a + (b - a) * fx;
+        const double bottom = c + (d - c) * fx;
+        return static_cast<int>(std::lround(top + (bottom - top) * fy));
+    };
+    for (int y = 0; y < height; ++y) {
+        const double sy =
+            std::clamp((y + 0.5) * small.height() / height - 0.5, 0.0, small.height() - 1.0);
+        const int y0 = static_cast<int>(sy);
+        const int y1 = std::min(y0 + 1, small.height() - 1);
+        for (int x = 0; x < width; ++x) {
+            const double sx =
+                std::clamp((x + 0.5) * small.width() / width - 0.5, 0.0, small.width() - 1.0);
+            const int x0 = static_cast<int>(sx);
+            const int x1 = std::min(x0 + 1, small.width() - 1);
+            const Rgb a = small.at(x0, y0), b = small.at(x1, y0);
+            const Rgb c = small.at(x0, y1), d = small.at(x1, y1);
+            const double fx = sx - x0, fy = sy - y0;
+            large.set(x, y,
+                      Rgb{channel(a.r, b.r, c.r, d.r, fx, fy), channel(a.g, b.g, c.g, d.g, fx, fy),
+                          channel(a.b, b.b, c.b, d.b, fx, fy)});
+        }
+    }
+    return large;
+}
+
 }  // namespace
+
+BrowserEngine engineUnderTest() {
+    const char* name = std::getenv("VIDA_BROWSER");
+    const std::string engine = name ? name : "chromium";
+    for (BrowserEngine known :
+         {BrowserEngine::Chromium, BrowserEngine::Firefox, BrowserEngine::WebKit}) {
+        if (engine == engineName(known)) {
+            return known;
+        }
+    }
+    throw std::invalid_argument("VIDA_BROWSER names no engine the tests know: " + engine);
+}
+
+std::string engineName(BrowserEngine engine) {
+    switch (engine) {
+        case BrowserEngine::Chromium:
+            return "chromium";
+        case BrowserEngine::Firefox:
+            return "firefox";
+        case BrowserEngine::WebKit:
+            return "webkit";
+    }
+    return "";
+}
+
+bool takesTouches(BrowserEngine engine) {
+    return engine != BrowserEngine::WebKit;
+}
+
+int narrowestViewport(BrowserEngine engine) {
+    return engine == BrowserEngine::WebKit ? 447 : 0;
+}
 
 BrowserSession::BrowserSession(BrowserPage page, GamePictures pictures)
     : GameSession(std::move(pictures)), page_(std::move(page)) {}
@@ -41,8 +122,14 @@ BrowserSession::~BrowserSession() = default;
 
 ::testing::AssertionResult BrowserSession::start() {
     LaunchPlan plan;
+    if (page_.engine != BrowserEngine::Chromium) {
+        display_ = std::make_unique<XvfbServer>(folder_.path() / "xvfb.log");
+        plan.extraEnv.push_back("DISPLAY=" + display_->displayName());
+    }
     plan.argv = {"node",
                  VIDA_BROWSER_DRIVER,
+                 engineName(page_.engine),
+                 browserProgram(page_.engine),
                  page_.file.string(),
                  page_.served ? "http" : "file",
                  std::to_string(page_.width),
@@ -56,14 +143,16 @@ BrowserSession::~BrowserSession() = default;
     driver_ = std::make_unique<ChildProcess>(plan);
     const std::optional<std::string> ready = driver_->readLine(ANSWER_PATIENCE);
     if (ready != "ready") {
-        return failure("the browser did not open " + page_.file.string() +
+        return failure(engineName(page_.engine) + " did not open " + page_.file.string() +
                            "; its driver wrote: " + readOutput(plan.stderrFile),
                        nullptr, "", std::nullopt);
     }
-    // The first frame comes after the program has started in the page.
+    // The first frame comes after the program has started in the page. A
+    // canvas shown at another size is read back with its edges blurred by
+    // the page around it, so the corner is looked at a little inside.
     const bool drawn = pollUntil([this] {
         const std::optional<Raster> seen = shot();
-        return seen && isNear(seen->at(0, 0), colours::BACKGROUND, colours::TOLERANCE);
+        return seen && isNear(seen->at(2, 2), colours::BACKGROUND, colours::TOLERANCE);
     });
     if (!drawn) {
         return failure("the game drew nothing in the page", nullptr, "", shot());
@@ -104,21 +193,46 @@ Layout BrowserSession::layout() const {
 std::optional<Raster> BrowserSession::capture(const std::string& command) const {
     const std::filesystem::path file =
         folder_.path() / ("shot" + std::to_string(shots_++) + ".png");
-    if (!ask(command + " " + file.string())) {
+    const std::optional<std::string> answer = ask(command + " " + file.string());
+    if (!answer) {
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);
     const Bytes content{std::istreambuf_iterator<char>(in), {}};
     std::filesystem::remove(file);
-    return decodePicture(content);
+    const std::optional<Raster> seen = decodePicture(content);
+    // The part of the picture asked for, where the driver names it.
+    std::istringstream keep(*answer);
+    int left = 0, top = 0, width = 0, height = 0;
+    if (!seen || !(keep >> left >> top >> width >> height)) {
+        return seen;
+    }
+    Raster part(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int fromBottom = seen->height() - 1 - (top + height - 1 - y);
+            if (seen->contains(left + x, fromBottom)) {
+                part.set(x, y, seen->at(left + x, fromBottom));
+            }
+        }
+    }
+    return part;
+}
+
+std::optional<Raster> BrowserSession::canvasShot(const std::string& command) const {
+    const std::optional<Raster> seen = capture(command);
+    if (seen && (seen->width() < layout().width || seen->height() < layout().height)) {
+        return enlarged(*seen, layout().width, layout().height);
+    }
+    return seen;
 }
 
 std::optional<Raster> BrowserSession::shot() const {
-    return capture("shot");
+    return canvasShot("shot");
 }
 
 std::optional<Raster> BrowserSession::shotWithMenus() const {
-    return capture("shot-with-menus");
+    return canvasShot("shot-with-menus");
 }
 
 std::optional<Raster> BrowserSession::pageShot() const {
@@ -220,6 +334,7 @@ bool BrowserSession::running() const {
 }
 
 std::string BrowserSession::output() const {
+    ask("sync");
     return readOutput(folder_.path() / "output.txt");
 }
 

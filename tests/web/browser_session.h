@@ -8,11 +8,27 @@
 #include "child_process.h"
 #include "game_session.h"
 #include "temp_dir.h"
+#include "xvfb_server.h"
 
 namespace e2e {
 
+// The browser engines the page is tested in, each Debian's own: Chromium,
+// Firefox ESR, and WebKitGTK, the engine of every browser on an iPhone.
+enum class BrowserEngine { Chromium, Firefox, WebKit };
+
+// The engine a test program plays the page in: the one VIDA_BROWSER names
+// (chromium, firefox or webkit), Chromium where it names none.
+BrowserEngine engineUnderTest();
+std::string engineName(BrowserEngine engine);
+// WebKitWebDriver turns touch actions into the mouse's events.
+bool takesTouches(BrowserEngine engine);
+// The narrowest viewport the engine's window can have, in CSS pixels:
+// MiniBrowser's window goes no narrower than 447.
+int narrowestViewport(BrowserEngine engine);
+
 // Which page a browser session opens, and how.
 struct BrowserPage {
+    BrowserEngine engine = engineUnderTest();
     std::filesystem::path file = VIDA_WEB_PAGE;
     // Served by a web server on 127.0.0.1, or opened straight from disk.
     bool served = true;
@@ -23,10 +39,13 @@ struct BrowserPage {
     bool touch = false;
 };
 
-// The game's web page in Debian's Chromium, headless, driven by a small
-// puppeteer program (browser_driver.mjs): real mouse clicks, keys and touches
-// through the browser, pixels from its screenshots. The window is the page's
-// canvas, whatever size the page shows it at.
+// The game's web page in a browser engine, driven by a small program
+// (browser_driver.mjs): real mouse clicks, keys and touches through the
+// browser, pixels from its screenshots. Chromium runs headless with no
+// display; Firefox (headless, but drawing WebGL only with a display) and
+// WebKit (a window) on an X server of the session's own. The window is the
+// page's canvas, whatever size the page shows it at; a canvas shown smaller
+// is read back enlarged to its own size.
 class BrowserSession : public GameSession {
 public:
     explicit BrowserSession(BrowserPage page = {},
@@ -99,12 +118,15 @@ private:
     std::optional<std::string> ask(const std::string& command) const;
     // A screenshot the driver takes with the command, given the file to write.
     std::optional<Raster> capture(const std::string& command) const;
+    // The canvas, at its own size.
+    std::optional<Raster> canvasShot(const std::string& command) const;
     ::testing::AssertionResult asked(const std::string& command, const std::string& what);
     // The entry of the open menu, with the mouse or by taps.
     ::testing::AssertionResult pick(const MenuChoice& choice, const std::string& by);
 
     BrowserPage page_;
     TempDir folder_;
+    std::unique_ptr<XvfbServer> display_;
     std::unique_ptr<ChildProcess> driver_;
     mutable std::string lastError_;
     mutable int shots_ = 0;

@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 #include <string>
@@ -30,6 +31,17 @@ void leaveWithS(BrowserSession& game) {
     const auto status = game.waitForExit(seconds(60));
     ASSERT_TRUE(status) << "the page still plays 60 s after S";
     EXPECT_EQ(status->code, 0);
+}
+
+// Why the engine under test cannot show the page in a viewport this narrow,
+// or nothing if it can.
+std::string tooNarrowFor(int width) {
+    const BrowserEngine engine = engineUnderTest();
+    if (width >= narrowestViewport(engine)) {
+        return "";
+    }
+    return engineName(engine) + "'s window goes no narrower than " +
+           std::to_string(narrowestViewport(engine)) + " px";
 }
 
 // Opened from disk, and served by a web server, as a player may meet it.
@@ -93,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Page, OpenedPage, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Served" : "FromDisk"; });
 
 TEST(Page, FitsANarrowScreenWhereClicksTapsAndALongPressPlay) {
+    if (!takesTouches(engineUnderTest())) {
+        GTEST_SKIP() << engineName(engineUnderTest()) << "'s driver turns touches into the mouse's";
+    }
+    if (const std::string why = tooNarrowFor(360); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
     BrowserPage page;
     page.width = 360;
     page.height = 740;
@@ -125,6 +143,58 @@ TEST(Page, FitsANarrowScreenWhereClicksTapsAndALongPressPlay) {
     EXPECT_TRUE(game.waitFor(boardShows(game, Style::Drawings, "B../.A./...")));
     EXPECT_EQ(game.pageErrors(), 0);
 }
+
+// The canvas's place in the viewport, in CSS pixels, as the page lays it out.
+struct CanvasPlace {
+    double x = 0, y = 0, width = 0, height = 0, viewport = 0;
+};
+
+CanvasPlace canvasPlace(const BrowserSession& game) {
+    CanvasPlace place;
+    std::istringstream(game.canvasPlace()) >> place.x >> place.y >> place.width >> place.height >>
+        place.viewport;
+    return place;
+}
+
+void PrintTo(const CanvasPlace& place, std::ostream* os) {
+    *os << place.width << " x " << place.height << " at (" << place.x << ", " << place.y
+        << ") in a viewport " << place.viewport << " wide";
+}
+
+// Phones' widths (360, 390), the narrowest WebKit's window reaches (447), and
+// a desktop's: the board stays square, within the screen, and a click at a
+// cell's centre lands in that cell.
+class SquareCanvas : public ::testing::TestWithParam<int> {};
+
+TEST_P(SquareCanvas, FitsTheWidthAndTakesClicksInItsCells) {
+    const int width = GetParam();
+    if (const std::string why = tooNarrowFor(width); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    BrowserPage page;
+    page.width = width;
+    page.height = 740;
+    BrowserSession game(page);
+    ASSERT_TRUE(game.start());
+    const CanvasPlace place = canvasPlace(game);
+    SCOPED_TRACE(::testing::PrintToString(place));
+    EXPECT_NEAR(place.height, place.width, 0.5);
+    EXPECT_GE(place.x, 0);
+    EXPECT_LE(place.x + place.width, place.viewport);
+    EXPECT_NEAR(place.width, std::min(500.0, place.viewport - 16), 0.5);
+
+    game.tapKey(XK_1);
+    ASSERT_TRUE(game.choose(menu::DESENHOS));
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
+    game.clickCell(1, 1);
+    ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.A./...")));
+    game.clickCell(2, 0);
+    EXPECT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.A./..B")));
+    EXPECT_EQ(game.pageErrors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Page, SquareCanvas, ::testing::Values(360, 390, 447, 800),
+                         [](const auto& info) { return "Width" + std::to_string(info.param); });
 
 TEST(Page, WithoutTheEmptyCellPictureSaysSoOnTheConsoleAndPlaysOn) {
     BrowserPage page;
