@@ -50,7 +50,12 @@ function freePort() {
   });
 }
 
-const KEYS = {Escape: '\uE00C', Shift: '\uE008'};
+// The W3C WebDriver codes of the keys the tests press that are not characters.
+const KEYS = {
+  Escape: '\uE00C', Shift: '\uE008', Enter: '\uE007', Space: '\uE00D', Tab: '\uE004',
+  ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
+  Home: '\uE011', End: '\uE010', F10: '\uE03A',
+};
 const BUTTONS = {left: 0, right: 2};
 
 export async function openWebDriverTab(driverProgram, {width, height, touch}, seen) {
