@@ -79,7 +79,7 @@ configure_and_build() {
 GAME_PACKAGES=(
     g++=c++ make=make cmake=cmake libglut-dev=GL/freeglut.h libx11-dev=X11/Xlib.h
     libpng-dev=png.h libglu1-mesa-dev=GL/glu.h libgl-dev=GL/gl.h
-    "libgl1-mesa-dri=Mesa's drivers" libspeechd-dev=libspeechd.h pkg-config=pkg-config
+    "libgl1-mesa-dri=Mesa's drivers" libspeechd-dev=libspeechd.h pkgconf=pkg-config
 )
 
 # What the Debian packages are built with: dpkg-buildpackage and debhelper
