@@ -25,15 +25,18 @@ void display() {
 }
 
 void mouse(int button, int state, int x, int y) {
-    receiveInput([=] { gameMouse(button, state, x, y); });
+    receiveInput({[](int button, int state, int x, int y) { gameMouse(button, state, x, y); },
+                  button, state, x, y});
 }
 
 void keyboard(unsigned char key, int x, int y) {
-    receiveInput([=] { gameKeyboard(key, x, y); });
+    receiveInput(
+        {[](int key, int x, int y, int) { gameKeyboard(static_cast<unsigned char>(key), x, y); },
+         key, x, y, 0});
 }
 
 void special(int key, int x, int y) {
-    receiveInput([=] { gameSpecial(key, x, y); });
+    receiveInput({[](int key, int x, int y, int) { gameSpecial(key, x, y); }, key, x, y, 0});
 }
 
 }  // namespace

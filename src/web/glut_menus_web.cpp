@@ -49,12 +49,13 @@ void glutAttachMenu(int button) {
 // The page calls this when the menu's button is pressed over the canvas, at
 // (left, top) of the viewport, or when the menu key asks for it.
 extern "C" EMSCRIPTEN_KEEPALIVE void menuAsked(int menu, int fromKeyboard, int left, int top) {
-    receiveInput([=] { pageMenuShow(menu, fromKeyboard, left, top); });
+    receiveInput({pageMenuShow, menu, fromKeyboard, left, top});
 }
 
 // The page calls this when an entry is chosen.
 extern "C" EMSCRIPTEN_KEEPALIVE void menuChosen(int menu, int value) {
     if (menu >= 1 && menu <= static_cast<int>(callbacks.size())) {
-        receiveInput([=] { callbacks[menu - 1](value); });
+        receiveInput(
+            {[](int menu, int value, int, int) { callbacks[menu - 1](value); }, menu, value, 0, 0});
     }
 }

@@ -2,14 +2,17 @@
 
 #include <GL/glut.h>
 
-#include <utility>
 #include <vector>
 
 namespace {
 
 bool frameRunning = false;
 bool frameAsked = false;
-std::vector<std::function<void()>> held;
+std::vector<Input> held;
+
+void handOn(const Input& input) {
+    input.handle(input.a, input.b, input.c, input.d);
+}
 
 }  // namespace
 
@@ -21,10 +24,10 @@ void runFrame(void (*display)()) {
     frameRunning = true;
     display();
     frameRunning = false;
-    std::vector<std::function<void()>> arrived;
+    std::vector<Input> arrived;
     arrived.swap(held);
-    for (const std::function<void()>& input : arrived) {
-        input();
+    for (const Input& input : arrived) {
+        handOn(input);
     }
     if (frameAsked) {
         frameAsked = false;
@@ -32,10 +35,10 @@ void runFrame(void (*display)()) {
     }
 }
 
-void receiveInput(std::function<void()> input) {
+void receiveInput(const Input& input) {
     if (frameRunning) {
-        held.push_back(std::move(input));
+        held.push_back(input);
     } else {
-        input();
+        handOn(input);
     }
 }
