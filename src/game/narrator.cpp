@@ -1,5 +1,7 @@
 #include "narrator.h"
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "announcement_output.h"
@@ -16,6 +18,13 @@ int marksSaid[3][3];
 int endSaid = 0;
 std::vector<std::string> waiting;
 
+// The board as a reader last got it: its nine codes, top row first, the
+// cursor's index among them and whether there was a board at all. The cells'
+// descriptions are built and sent again only when it changes, not at every
+// frame.
+using BoardView = std::array<int, 11>;
+std::optional<BoardView> boardSent;
+
 void forgetMarks() {
     for (auto& column : marksSaid) {
         for (int& cell : column) {
@@ -30,16 +39,24 @@ bool onGameScreen() {
 }
 
 void sendBoard() {
+    const bool onGame = onGameScreen();
+    BoardView view{};
+    for (int index = 0; index < 9; ++index) {
+        view[index] = onGame ? board[index % 3][2 - index / 3] : EMPTY_CELL;
+    }
+    view[9] = onGame && cursorShown == 1 ? (2 - cursorRow) * 3 + cursorCol : -1;
+    view[10] = onGame;
+    if (boardSent == view) {
+        return;
+    }
+    boardSent = view;
     std::vector<std::string> cells;
-    if (onGameScreen()) {
-        for (int row = 2; row >= 0; --row) {
-            for (int col = 0; col < 3; ++col) {
-                cells.push_back(cursorSentence(col, row, board[col][row]));
-            }
+    if (onGame) {
+        for (int index = 0; index < 9; ++index) {
+            cells.push_back(cursorSentence(index % 3, 2 - index / 3, view[index]));
         }
     }
-    const int cursorCell = cursorShown == 1 ? (2 - cursorRow) * 3 + cursorCol : -1;
-    sendBoardCells(cells, cells.empty() ? -1 : cursorCell);
+    sendBoardCells(cells, view[9]);
 }
 
 }  // namespace
@@ -106,4 +123,5 @@ void forgetWhatWasSaid() {
     screenSaid = NO_SCREEN;
     forgetMarks();
     waiting.clear();
+    boardSent.reset();
 }

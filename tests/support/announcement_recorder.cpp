@@ -7,6 +7,7 @@ namespace {
 std::vector<std::string> sentences;
 std::vector<std::string> boardCells;
 int cursorCell = -1;
+int boardSends = 0;
 
 }  // namespace
 
@@ -19,6 +20,7 @@ void sendAnnouncement(const std::string& sentence) {
 void sendBoardCells(const std::vector<std::string>& cells, int cursor) {
     boardCells = cells;
     cursorCell = cursor;
+    ++boardSends;
 }
 
 const std::vector<std::string>& sentencesSent() {
@@ -30,9 +32,13 @@ const std::vector<std::string>& boardCellsSent() {
 int cursorCellSent() {
     return cursorCell;
 }
+int boardSendCount() {
+    return boardSends;
+}
 
 void clearSentences() {
     sentences.clear();
     boardCells.clear();
     cursorCell = -1;
+    boardSends = 0;
 }

@@ -8,4 +8,6 @@ const std::vector<std::string>& sentencesSent();
 // The board's cells last sent, and the cursor's index among them.
 const std::vector<std::string>& boardCellsSent();
 int cursorCellSent();
+// How many times the board's cells were sent.
+int boardSendCount();
 void clearSentences();

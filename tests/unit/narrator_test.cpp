@@ -109,4 +109,26 @@ TEST_F(Narrator, TheBoardsCellsGoOutTopRowFirstWithTheCursorsAmongThem) {
     EXPECT_EQ(cursorCellSent(), -1);
 }
 
+TEST_F(Narrator, TheBoardsCellsGoOutAgainOnlyWhenTheBoardOrTheCursorChanges) {
+    frame();
+    frame();
+    EXPECT_EQ(boardSendCount(), 0) << "frames that change nothing send nothing";
+    placeMark(1, 1);
+    frame();
+    frame();
+    EXPECT_EQ(boardSendCount(), 1) << "a mark";
+    cursorShown = 1;
+    sayCursor();
+    frame();
+    EXPECT_EQ(boardSendCount(), 2) << "the cursor shown";
+    screen = SCREEN_MAIN_MENU;
+    gameMode = MODE_NONE;
+    sayScreen();
+    EXPECT_EQ(boardSendCount(), 3) << "the board gone";
+    EXPECT_TRUE(boardCellsSent().empty());
+    forgetWhatWasSaid();
+    sayScreen();
+    EXPECT_EQ(boardSendCount(), 4) << "sent anew after a new start";
+}
+
 }  // namespace
