@@ -18,3 +18,7 @@ endforeach()
 set(OPENGL_INCLUDE_DIR "")
 set(GLUT_INCLUDE_DIR "")
 target_link_options(OpenGL::GL INTERFACE -sLEGACY_GL_EMULATION=1)
+
+# Lighter: the game throws no exception and asks no type at run time, and the
+# optimiser, working for size, sees the whole program at once when linking.
+add_compile_options(-Oz -flto -fno-exceptions -fno-rtti)
