@@ -7,7 +7,6 @@
 #include <GL/glut.h>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "bitmap_fonts.h"
@@ -25,16 +24,6 @@ struct RasterPosition {
 };
 
 RasterPosition raster;
-
-const BitmapFont* fontOf(void* handle) {
-    if (handle == GLUT_BITMAP_TIMES_ROMAN_24) {
-        return &TIMES_ROMAN_24;
-    }
-    if (handle == GLUT_BITMAP_HELVETICA_18) {
-        return &HELVETICA_18;
-    }
-    return nullptr;
-}
 
 // column-major 4 x 4 matrix times (x, y, 0, 1)
 void transform(const GLfloat m[16], const double in[4], double out[4]) {
@@ -118,14 +107,39 @@ std::vector<Rectangle> traceGlyph(const BitmapFont& font, const unsigned char* g
     return done;
 }
 
-// Each glyph is traced once, when it is first written, not at every frame.
-const std::vector<Rectangle>& rectanglesOf(const BitmapFont& font, const unsigned char* glyph) {
-    static std::map<const unsigned char*, std::vector<Rectangle>> traced;
-    const auto [place, isNew] = traced.try_emplace(glyph);
-    if (isNew) {
-        place->second = traceGlyph(font, glyph);
+// A font, and its glyphs' rectangles: each glyph is traced once, when it is
+// first written, not at every frame.
+struct TracedGlyph {
+    bool done = false;
+    std::vector<Rectangle> rectangles;
+};
+
+struct Font {
+    const BitmapFont& table;
+    TracedGlyph traced[256];
+};
+
+Font timesRoman24{TIMES_ROMAN_24, {}};
+Font helvetica18{HELVETICA_18, {}};
+
+Font* fontOf(void* handle) {
+    if (handle == GLUT_BITMAP_TIMES_ROMAN_24) {
+        return &timesRoman24;
     }
-    return place->second;
+    if (handle == GLUT_BITMAP_HELVETICA_18) {
+        return &helvetica18;
+    }
+    return nullptr;
+}
+
+const std::vector<Rectangle>& rectanglesOf(Font& font, int character) {
+    TracedGlyph& glyph = font.traced[character];
+    if (!glyph.done) {
+        glyph.rectangles =
+            traceGlyph(font.table, font.table.characters + font.table.offsets[character]);
+        glyph.done = true;
+    }
+    return glyph.rectangles;
 }
 
 // The glyph's rectangles, its bottom-left corner at (left, bottom), given to
@@ -175,19 +189,19 @@ void glRasterPos2f(GLfloat x, GLfloat y) {
 }
 
 void glutBitmapCharacter(void* handle, int character) {
-    const BitmapFont* font = fontOf(handle);
+    Font* font = fontOf(handle);
     if (font == nullptr || character < 1 || character > 255) {
         return;
     }
-    const unsigned char* glyph = font->characters + font->offsets[character];
-    if (raster.valid) {
+    const BitmapFont& table = font->table;
+    if (raster.valid && character >= table.firstDrawn && character <= table.lastDrawn) {
         // OpenGL puts a bitmap's origin on the raster position and cuts the
         // corner to whole pixels, a hair's breadth up so that a position
         // reached by rounding just below a pixel edge counts as on it.
         constexpr double EDGE = 0.0001;
-        drawGlyph(rectanglesOf(*font, glyph),
-                  static_cast<int>(std::floor(raster.x + EDGE - font->xorig)),
-                  static_cast<int>(std::floor(raster.y + EDGE - font->yorig)));
+        drawGlyph(rectanglesOf(*font, character),
+                  static_cast<int>(std::floor(raster.x + EDGE - table.xorig)),
+                  static_cast<int>(std::floor(raster.y + EDGE - table.yorig)));
     }
-    raster.x += glyph[0];
+    raster.x += table.characters[table.offsets[character]];
 }

@@ -44,6 +44,15 @@ int bytesOf(const unsigned char* character, int height) {
     return 1 + (character[0] + 7) / 8 * height;
 }
 
+// The game writes only printable ASCII; of the other characters the page
+// keeps the width alone, and a fifth of its weight with it.
+constexpr int FIRST_DRAWN = 32;
+constexpr int LAST_DRAWN = 126;
+
+bool drawn(int character) {
+    return character >= FIRST_DRAWN && character <= LAST_DRAWN;
+}
+
 // A library whose tables are laid out otherwise is refused rather than misread.
 bool looksRight(const FreeglutFont& font) {
     return font.quantity == 256 && font.height > 0 && font.height < 64 &&
@@ -58,7 +67,7 @@ void writeFont(std::ostream& out, const WantedFont& wanted) {
     int offset = 0;
     for (int c = 0; c < 256; ++c) {
         offsets[c] = offset;
-        const int bytes = bytesOf(font.characters[c], font.height);
+        const int bytes = drawn(c) ? bytesOf(font.characters[c], font.height) : 1;
         out << "\n   ";
         for (int i = 0; i < bytes; ++i) {
             out << ' ' << static_cast<int>(font.characters[c][i]) << ',';
@@ -94,8 +103,9 @@ int main(int argc, char** argv) {
     out << std::fixed << std::setprecision(6);
     for (const WantedFont& wanted : WANTED) {
         out << "const BitmapFont " << wanted.variable << "{" << wanted.font.height << ", "
-            << wanted.font.xorig << "f, " << wanted.font.yorig << "f, " << wanted.variable
-            << "_CHARACTERS, " << wanted.variable << "_OFFSETS};\n";
+            << wanted.font.xorig << "f, " << wanted.font.yorig << "f, " << FIRST_DRAWN << ", "
+            << LAST_DRAWN << ", " << wanted.variable << "_CHARACTERS, " << wanted.variable
+            << "_OFFSETS};\n";
     }
     out.close();
     if (!out) {
