@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "new_player.h"
@@ -30,6 +32,31 @@ std::string unservedDisplay() {
         ++number;
     }
     return ":" + std::to_string(number);
+}
+
+// The launcher run in an empty folder of its own, with one more setting in its
+// environment, as far as its end: its status and what it wrote.
+struct LauncherRun {
+    std::optional<ExitStatus> status;
+    std::string out;
+    std::string err;
+};
+
+LauncherRun runLauncher(std::vector<std::string> arguments, const std::string& environment) {
+    TempDir folder;
+    LaunchPlan plan;
+    plan.argv = {launcher().string()};
+    plan.argv.insert(plan.argv.end(), arguments.begin(), arguments.end());
+    plan.workDir = folder.path();
+    plan.extraEnv = {environment};
+    plan.stdoutFile = folder.path() / "stdout.txt";
+    plan.stderrFile = folder.path() / "stderr.txt";
+    ChildProcess child(plan);
+    LauncherRun run;
+    run.status = child.waitForExit(seconds(30));
+    run.out = readOutput(plan.stdoutFile);
+    run.err = readOutput(plan.stderrFile);
+    return run;
 }
 
 class InstalledGame : public ::testing::Test {
@@ -77,29 +104,22 @@ TEST_F(InstalledGame, AnswersHelpAndVersionWithoutADisplay) {
         std::string firstLine;
         std::string lastLine;
     } cases[] = {
-        {"--help", "Usage: vida-do-lumo [--falar] | --help | --version", "Manual: man 6 vida-do-lumo"},
+        {"--help", "Usage: vida-do-lumo [--falar] | --help | --version",
+         "Manual: man 6 vida-do-lumo"},
         {"--version", "vida-do-lumo " VIDA_VERSION, "vida-do-lumo " VIDA_VERSION},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
-        TempDir folder;
-        LaunchPlan plan;
-        plan.argv = {launcher().string(), c.option};
-        plan.workDir = folder.path();
-        plan.extraEnv = {"DISPLAY="};
-        plan.stdoutFile = folder.path() / "stdout.txt";
-        plan.stderrFile = folder.path() / "stderr.txt";
-        ChildProcess child(plan);
-        const auto status = child.waitForExit(seconds(30));
-        ASSERT_TRUE(status) << "the launcher did not end";
-        EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
-        const std::string said = readOutput(plan.stdoutFile);
+        const LauncherRun run = runLauncher({c.option}, "DISPLAY=");
+        ASSERT_TRUE(run.status) << "the launcher did not end";
+        EXPECT_TRUE(run.status->exited && run.status->code == 0) << describe(*run.status);
+        const std::string& said = run.out;
         ASSERT_FALSE(said.empty());
         ASSERT_EQ(said.back(), '\n') << said;
         const std::string lines = said.substr(0, said.size() - 1);
         EXPECT_EQ(lines.substr(0, lines.find('\n')), c.firstLine) << said;
         EXPECT_EQ(lines.substr(lines.rfind('\n') + 1), c.lastLine) << said;
-        EXPECT_EQ(readOutput(plan.stderrFile), "");
+        EXPECT_EQ(run.err, "");
     }
 }
 
@@ -120,19 +140,11 @@ TEST_F(InstalledGame, SaysPlainlyWhenThereIsNoDisplay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment);
-        TempDir folder;
-        LaunchPlan plan;
-        plan.argv = {launcher().string()};
-        plan.workDir = folder.path();
-        plan.extraEnv = {c.environment};
-        plan.stdoutFile = folder.path() / "stdout.txt";
-        plan.stderrFile = folder.path() / "stderr.txt";
-        ChildProcess child(plan);
-        const auto status = child.waitForExit(seconds(30));
-        ASSERT_TRUE(status) << "the launcher did not end";
-        EXPECT_TRUE(status->exited && status->code == 1) << describe(*status);
-        EXPECT_EQ(readOutput(plan.stderrFile), c.line);
-        EXPECT_EQ(readOutput(plan.stdoutFile), "");
+        const LauncherRun run = runLauncher({}, c.environment);
+        ASSERT_TRUE(run.status) << "the launcher did not end";
+        EXPECT_TRUE(run.status->exited && run.status->code == 1) << describe(*run.status);
+        EXPECT_EQ(run.err, c.line);
+        EXPECT_EQ(run.out, "");
     }
 }
 
