@@ -115,23 +115,6 @@ std::size_t cellIndex(int column, int row) {
     return static_cast<std::size_t>((2 - row) * 4 + column);
 }
 
-// The board as the screen shows it, the cursor's cell aside: its frame
-// covers the corner where the reader samples a cell's fill. The page's grid
-// says what that cell holds.
-RasterMatcher boardAround(const BrowserSession& game, Style style, const std::string& expected,
-                          int column, int row) {
-    const std::size_t cursor = cellIndex(column, row);
-    return boardWhere(LAYOUT, style, game.pictures(), expected + ", the cursor's cell aside",
-                      [=](const std::string& seen) {
-                          for (std::size_t i = 0; i < seen.size(); ++i) {
-                              if (i != cursor && seen[i] != expected[i]) {
-                                  return false;
-                              }
-                          }
-                          return seen[cursor] == expected[cursor] || seen[cursor] == '?';
-                      });
-}
-
 // Waits until the page's grid shows the board, the cursor's cell selected.
 ::testing::AssertionResult gridShows(const BrowserSession& game, const std::string& board,
                                      int column, int row) {
@@ -260,8 +243,7 @@ void playTwoPeople(BrowserSession& game) {
         const int before = lastSaid(game);
         cursor.place(move.column, move.row, bySpace);
         bySpace = !bySpace;
-        ASSERT_TRUE(
-            game.waitFor(boardAround(game, Style::Drawings, move.board, move.column, move.row)));
+        ASSERT_TRUE(game.waitFor(boardShows(game, Style::Drawings, move.board)));
         EXPECT_TRUE(gridShows(game, move.board, move.column, move.row));
         EXPECT_TRUE(saysAfter(
             game, before, playerName(move.player) + ": " + cellName(move.column, move.row) + "."));
@@ -302,13 +284,8 @@ void playAgainstTheComputer(BrowserSession& game) {
         }
         const std::string was = board;
         ASSERT_TRUE(game.waitFor(boardWhere(
-            LAYOUT, Style::Drawings, game.pictures(),
-            "A's mark there (under the cursor) and the computer's answer",
-            [&](const std::string& shown) {
-                std::string seen = shown;
-                if (seen[under] == '?') {
-                    seen[under] = 'A';
-                }
+            LAYOUT, Style::Drawings, game.pictures(), "A's mark there and the computer's answer",
+            [&](const std::string& seen) {
                 for (std::size_t i = 0; i < seen.size(); ++i) {
                     if (was[i] != '.' && seen[i] != was[i]) {
                         return false;
@@ -320,7 +297,6 @@ void playAgainstTheComputer(BrowserSession& game) {
                        countCells(seen, '?') == 0;
             })));
         board = game.board(Style::Drawings);
-        board[under] = 'A';
         EXPECT_TRUE(gridShows(game, board, column, row));
         EXPECT_TRUE(saysAfter(game, before, "Jogador A: " + cellName(column, row) + "."));
         if (countCells(board, '1') > marks) {
@@ -363,9 +339,9 @@ TEST(KeyboardOnly, PlaysEveryModeSwitchesTheStyleAndLeavesWithoutMouseOrTouch) {
     // Shift+F10 and "Imagens": the next frame, a new game, in pictures; the
     // cursor stays where it was.
     ASSERT_TRUE(chooseByKeys(game, true, 0, "Imagens"));
-    EXPECT_TRUE(game.waitFor(boardAround(game, Style::Pictures, ".../.../...", 2, 2)));
+    EXPECT_TRUE(game.waitFor(boardShows(game, Style::Pictures, ".../.../...")));
     ASSERT_TRUE(chooseByKeys(game, false, 1, "Desenhos"));
-    EXPECT_TRUE(game.waitFor(boardAround(game, Style::Drawings, ".../.../...", 2, 2)));
+    EXPECT_TRUE(game.waitFor(boardShows(game, Style::Drawings, ".../.../...")));
     EXPECT_TRUE(gridShows(game, ".../.../...", 2, 2));
 
     game.tapKey(XK_m);
