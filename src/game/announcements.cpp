@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "game_state.h"
+#include "player_names.h"
 
 namespace {
 
@@ -15,13 +16,6 @@ const char* const CELL_NAMES[3][3] = {
 struct Name {
     int code;
     const char* text;
-};
-
-constexpr Name PLAYER_NAMES[] = {
-    {MARK_A, "Jogador A"},
-    {MARK_B, "Jogador B"},
-    {MARK_PC1, "Jogador PC1"},
-    {MARK_PC2, "Jogador PC2"},
 };
 
 // The modes as the top panel names them.
@@ -55,7 +49,8 @@ std::string cellName(int col, int row) {
 }
 
 std::string cellContents(int code) {
-    return nameIn(PLAYER_NAMES, code, "livre");
+    const char* name = playerName(code);
+    return name != nullptr ? name : "livre";
 }
 
 std::string mainMenuSentence() {

@@ -6,23 +6,23 @@
 #include "colours.h"
 #include "game_state.h"
 #include "layout.h"
+#include "player_names.h"
 #include "primitives.h"
 
 namespace {
 
-// The player named in the top panel; the longer computer names start further
-// left.
-struct PlayerName {
+// Where the top panel names the player to move; the longer computer names
+// start further left.
+struct NamePlace {
     int code;
     double xCells;
-    const char* text;
 };
 
-constexpr PlayerName PLAYER_NAMES[] = {
-    {MARK_A, 2.8, "Jogador A"},
-    {MARK_B, 2.8, "Jogador B"},
-    {MARK_PC1, 2.6, "Jogador PC1"},
-    {MARK_PC2, 2.6, "Jogador PC2"},
+constexpr NamePlace NAME_PLACES[] = {
+    {MARK_A, 2.8},
+    {MARK_B, 2.8},
+    {MARK_PC1, 2.6},
+    {MARK_PC2, 2.6},
 };
 
 struct ModeLine {
@@ -88,11 +88,11 @@ void drawTopPanel() {
     setColour(PANEL_TEXT);
     drawText(static_cast<float>(cellWidth), static_cast<float>(4 * cellHeight + cellHeight / 2),
              GLUT_BITMAP_TIMES_ROMAN_24, " VIDA DO LUMO ");
-    for (const PlayerName& name : PLAYER_NAMES) {
-        if (name.code == currentPlayer) {
-            drawText(static_cast<float>(name.xCells * cellWidth),
+    for (const NamePlace& place : NAME_PLACES) {
+        if (place.code == currentPlayer) {
+            drawText(static_cast<float>(place.xCells * cellWidth),
                      static_cast<float>(4 * cellHeight + cellHeight / 4),
-                     GLUT_BITMAP_TIMES_ROMAN_24, name.text);
+                     GLUT_BITMAP_TIMES_ROMAN_24, playerName(place.code));
         }
     }
     glFlush();
