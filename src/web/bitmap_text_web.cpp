@@ -1,9 +1,12 @@
 // Bitmap text, which WebGL and emscripten's GLUT lack: the raster position
 // and GLUT's bitmap characters. Each character is drawn from freeglut's own
 // glyph table as quads over its lit pixels, on the very pixels glBitmap
-// lights, so the texts come out as on the desktop. The quads take the current
-// colour where OpenGL would take the one current when the raster position was
-// set; the game never changes it in between.
+// lights, so the texts come out as on the desktop. The quads take the colour
+// current when they are drawn, where OpenGL would take the one current when
+// the raster position was set; the game never changes it in between, and a
+// change of colour draws the text written before it.
+#include "bitmap_text_web.h"
+
 #include <GL/glut.h>
 
 #include <cmath>
@@ -142,28 +145,20 @@ const std::vector<Rectangle>& rectanglesOf(Font& font, int character) {
     return glyph.rectangles;
 }
 
-// The glyph's rectangles, its bottom-left corner at (left, bottom), given to
-// GL in one array: the emulation takes each call from the program far more
-// slowly than a vertex from an array.
-void drawGlyph(const std::vector<Rectangle>& glyph, int left, int bottom) {
-    if (glyph.empty()) {
-        return;
-    }
-    static std::vector<GLfloat> corners;
-    corners.clear();
+// The quads of the characters written since the text was last drawn, in
+// window pixels: the emulation draws each call from the program far more
+// slowly than a vertex from an array, so the texts wait to be drawn together.
+std::vector<GLfloat> waiting;
+
+// The glyph's rectangles, its bottom-left corner at (left, bottom).
+void addGlyph(const std::vector<Rectangle>& glyph, int left, int bottom) {
     for (const Rectangle& r : glyph) {
         const GLfloat x0 = static_cast<GLfloat>(left + r.x0);
         const GLfloat x1 = static_cast<GLfloat>(left + r.x1);
         const GLfloat y0 = static_cast<GLfloat>(bottom + r.y0);
         const GLfloat y1 = static_cast<GLfloat>(bottom + r.y1);
-        corners.insert(corners.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
+        waiting.insert(waiting.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
     }
-    const GLint matrixMode = beginWindowPixels();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, corners.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(corners.size() / 2));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    endWindowPixels(matrixMode);
 }
 
 }  // namespace
@@ -199,9 +194,22 @@ void glutBitmapCharacter(void* handle, int character) {
         // corner to whole pixels, a hair's breadth up so that a position
         // reached by rounding just below a pixel edge counts as on it.
         constexpr double EDGE = 0.0001;
-        drawGlyph(rectanglesOf(*font, character),
-                  static_cast<int>(std::floor(raster.x + EDGE - table.xorig)),
-                  static_cast<int>(std::floor(raster.y + EDGE - table.yorig)));
+        addGlyph(rectanglesOf(*font, character),
+                 static_cast<int>(std::floor(raster.x + EDGE - table.xorig)),
+                 static_cast<int>(std::floor(raster.y + EDGE - table.yorig)));
     }
     raster.x += table.characters[table.offsets[character]];
+}
+
+void drawWaitingText() {
+    if (waiting.empty()) {
+        return;
+    }
+    const GLint matrixMode = beginWindowPixels();
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, waiting.data());
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(waiting.size() / 2));
+    glDisableClientState(GL_VERTEX_ARRAY);
+    endWindowPixels(matrixMode);
+    waiting.clear();
 }

@@ -1,11 +1,21 @@
 // Where emscripten's emulation of OpenGL 1 over WebGL draws otherwise than
-// the desktop, the call is mended on its way there.
-#include <GL/gl.h>
+// the desktop, the call is mended on its way there; and every call that
+// draws, shows the frame, or changes the colour or the texturing draws the
+// text waiting to be drawn first (bitmap_text_web.h).
+#include <GL/glut.h>
+
+#include "bitmap_text_web.h"
 
 extern "C" {
 // The emulation's own calls (gl_emulation_web.js).
 void emulatedBegin(GLenum mode);
 void emulatedBindTexture(GLenum target, GLuint name);
+void emulatedColor3f(GLfloat red, GLfloat green, GLfloat blue);
+void emulatedEnable(GLenum capability);
+void emulatedDisable(GLenum capability);
+void emulatedClear(GLbitfield mask);
+void emulatedFlush();
+void emulatedSwapBuffers();
 void emulatedTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                         GLsizei height, GLint border, GLenum format, GLenum type,
                         const void* pixels);
@@ -22,6 +32,7 @@ bool isPowerOfTwo(GLsizei n) {
 // The emulation refuses GL_POLYGON. Every polygon the game draws is convex,
 // and a fan of triangles around its first vertex covers the same pixels.
 void glBegin(GLenum mode) {
+    drawWaitingText();
     emulatedBegin(mode == GL_POLYGON ? GL_TRIANGLE_FAN : mode);
 }
 
@@ -29,7 +40,38 @@ void glBegin(GLenum mode) {
 // name making its texture; WebGL binds only textures it has made, and the
 // emulation, names it has given.
 void glBindTexture(GLenum target, GLuint name) {
+    drawWaitingText();
     emulatedBindTexture(target, name);
+}
+
+void glColor3f(GLfloat red, GLfloat green, GLfloat blue) {
+    drawWaitingText();
+    emulatedColor3f(red, green, blue);
+}
+
+void glEnable(GLenum capability) {
+    drawWaitingText();
+    emulatedEnable(capability);
+}
+
+void glDisable(GLenum capability) {
+    drawWaitingText();
+    emulatedDisable(capability);
+}
+
+void glClear(GLbitfield mask) {
+    drawWaitingText();
+    emulatedClear(mask);
+}
+
+void glFlush() {
+    drawWaitingText();
+    emulatedFlush();
+}
+
+void glutSwapBuffers() {
+    drawWaitingText();
+    emulatedSwapBuffers();
 }
 
 // On the desktop a texture without a picture (one that failed to load) leaves

@@ -21,4 +21,28 @@ mergeInto(LibraryManager.library, {
                                pixels) {
     _glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
   },
+  emulatedColor3f__deps: ['glColor3f'],
+  emulatedColor3f: function(red, green, blue) {
+    _glColor3f(red, green, blue);
+  },
+  emulatedEnable__deps: ['glEnable'],
+  emulatedEnable: function(capability) {
+    _glEnable(capability);
+  },
+  emulatedDisable__deps: ['glDisable'],
+  emulatedDisable: function(capability) {
+    _glDisable(capability);
+  },
+  emulatedClear__deps: ['glClear'],
+  emulatedClear: function(mask) {
+    _glClear(mask);
+  },
+  emulatedFlush__deps: ['glFlush'],
+  emulatedFlush: function() {
+    _glFlush();
+  },
+  emulatedSwapBuffers__deps: ['glutSwapBuffers'],
+  emulatedSwapBuffers: function() {
+    _glutSwapBuffers();
+  },
 });
