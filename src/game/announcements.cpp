@@ -2,7 +2,7 @@
 
 #include "board.h"
 #include "game_state.h"
-#include "player_names.h"
+#include "panel_names.h"
 
 namespace {
 
@@ -18,26 +18,18 @@ struct Name {
     const char* text;
 };
 
-// The modes as the top panel names them.
-constexpr Name MODE_NAMES[] = {
-    {MODE_TWO_PLAYERS, "VIDA : Jogador X Jogador"},
-    {MODE_VS_COMPUTER, "Jogador X Computador"},
-    {MODE_COMPUTERS, "Computador X Computador"},
-};
-
 constexpr Name STYLE_NAMES[] = {
     {STYLE_PICTURES, "Imagens"},
     {STYLE_DRAWINGS, "Desenhos"},
 };
 
-template <std::size_t N>
-std::string nameIn(const Name (&names)[N], int code, const char* otherwise) {
-    for (const Name& name : names) {
-        if (name.code == code) {
-            return name.text;
-        }
+// A panel's text without the spaces that place it on the panel.
+std::string withoutSpacesAround(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "";
     }
-    return otherwise;
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 const char* const PLAY_AGAIN = "N para jogar outra vez.";
@@ -60,8 +52,9 @@ std::string mainMenuSentence() {
 }
 
 std::string newGameSentence(int mode, int firstMover) {
-    return nameIn(MODE_NAMES, mode, "Jogo") + ". Novo jogo: começa o " + cellContents(firstMover) +
-           ".";
+    const char* line = modeLine(mode);
+    return (line != nullptr ? withoutSpacesAround(line) : "Jogo") + ". Novo jogo: começa o " +
+           cellContents(firstMover) + ".";
 }
 
 std::string farewellSentence() {
@@ -85,7 +78,12 @@ std::string fullBoardSentence() {
 }
 
 std::string styleSentence(int style) {
-    return nameIn(STYLE_NAMES, style, "Estilo desconhecido") + ".";
+    for (const Name& name : STYLE_NAMES) {
+        if (name.code == style) {
+            return std::string(name.text) + ".";
+        }
+    }
+    return "Estilo desconhecido.";
 }
 
 std::string takenCellSentence(int col, int row, int code) {

@@ -6,7 +6,7 @@
 #include "colours.h"
 #include "game_state.h"
 #include "layout.h"
-#include "player_names.h"
+#include "panel_names.h"
 #include "primitives.h"
 
 namespace {
@@ -23,17 +23,6 @@ constexpr NamePlace NAME_PLACES[] = {
     {MARK_B, 2.8},
     {MARK_PC1, 2.6},
     {MARK_PC2, 2.6},
-};
-
-struct ModeLine {
-    int mode;
-    const char* text;
-};
-
-constexpr ModeLine MODE_LINES[] = {
-    {MODE_TWO_PLAYERS, "VIDA : Jogador X Jogador  "},
-    {MODE_VS_COMPUTER, " Jogador X Computador "},
-    {MODE_COMPUTERS, " Computador X Computador "},
 };
 
 const CellText HINT_LINES[] = {
@@ -106,10 +95,8 @@ void drawBottomPanel() {
 
     // The board is drawn next; its pictures take this colour as their tint.
     setColour(PANEL_TEXT);
-    for (const ModeLine& line : MODE_LINES) {
-        if (line.mode == gameMode) {
-            drawCellText({1.3, 0.7, GLUT_BITMAP_HELVETICA_18, line.text});
-        }
+    if (const char* line = modeLine(gameMode); line != nullptr) {
+        drawCellText({1.3, 0.7, GLUT_BITMAP_HELVETICA_18, line});
     }
     for (const CellText& line : HINT_LINES) {
         drawCellText(line);
