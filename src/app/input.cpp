@@ -2,12 +2,12 @@
 
 #include <GL/glut.h>
 
-#include "announcements.h"
 #include "board.h"
 #include "board_cursor.h"
 #include "game_state.h"
 #include "layout.h"
 #include "narrator.h"
+#include "rules.h"
 #include "screen_changes.h"
 #include "window.h"
 
@@ -20,46 +20,19 @@ constexpr unsigned char SPACE = ' ';
 // The game chosen by the keys '1', '2' and '3'.
 constexpr int MODE_OF_DIGIT[] = {MODE_TWO_PLAYERS, MODE_VS_COMPUTER, MODE_COMPUTERS};
 
-// Why a person may not place a mark just now, whether by mouse or by key.
-enum class Refusal { None, GameOver, ComputerToMove, TurnNotPassed };
-
-Refusal placementRefusal() {
-    if (gameWon != 0) {
-        return Refusal::GameOver;
-    }
-    // While the computer is to move, its move is already on its way in the
-    // current frame; a mark now would be placed in its name.
-    if (currentPlayer == MARK_PC1 || currentPlayer == MARK_PC2) {
-        return Refusal::ComputerToMove;
-    }
-    // The turn passes in the frame after a mark. Until that frame has run, a
-    // second quick mark would be another for the same player.
-    if (moveMade == 1) {
-        return Refusal::TurnNotPassed;
-    }
-    return Refusal::None;
-}
-
 // Enter and Space: a left click on the cursor's cell. They do nothing until an
 // arrow key has shown the cursor.
 void placeAtCursor() {
     if (cursorShown == 0) {
         return;
     }
-    switch (placementRefusal()) {
-        case Refusal::GameOver:
-            sayNow(gameOverSentence());
-            return;
-        case Refusal::ComputerToMove:
-            sayNow(computerTurnSentence());
-            return;
-        case Refusal::TurnNotPassed:
-            return;
-        case Refusal::None:
-            break;
+    const Refusal refusal = placementRefusal();
+    if (refusal != Refusal::None) {
+        sayRefusal(refusal);
+        return;
     }
     if (isCellTaken(cursorCol, cursorRow)) {
-        sayNow(takenCellSentence(cursorCol, cursorRow, board[cursorCol][cursorRow]));
+        sayCellTaken(cursorCol, cursorRow);
     } else {
         placeMark(cursorCol, cursorRow);
     }

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 
-#include "announcements.h"
 #include "game_state.h"
 #include "narrator.h"
 #include "screen_changes.h"
@@ -77,11 +76,11 @@ void onOptionsMenu(int value) {
     switch (value) {
         case CHOICE_PICTURES:
             drawStyle = STYLE_PICTURES;
-            sayNow(styleSentence(drawStyle));
+            sayStyle();
             break;
         case CHOICE_DRAWINGS:
             drawStyle = STYLE_DRAWINGS;
-            sayNow(styleSentence(drawStyle));
+            sayStyle();
             break;
         case CHOICE_NEW_GAME:
             resetPending = 1;

@@ -61,19 +61,15 @@ void sendBoard() {
 
 }  // namespace
 
-void sayNow(const std::string& sentence) {
-    sendAnnouncement(sentence);
-}
-
 void sayScreen() {
     if (screen == screenSaid) {
         return;
     }
     screenSaid = screen;
     if (screen == SCREEN_MAIN_MENU) {
-        sayNow(mainMenuSentence());
+        sendAnnouncement(mainMenuSentence());
     } else if (screen == SCREEN_EXIT) {
-        sayNow(farewellSentence());
+        sendAnnouncement(farewellSentence());
     }
     sendBoard();
 }
@@ -115,8 +111,24 @@ void sayShown() {
 }
 
 void sayCursor() {
-    sayNow(cursorSentence(cursorCol, cursorRow, board[cursorCol][cursorRow]));
+    sendCursorReadout(cursorSentence(cursorCol, cursorRow, board[cursorCol][cursorRow]));
     sendBoard();
+}
+
+void sayRefusal(Refusal why) {
+    if (why == Refusal::GameOver) {
+        sendAnnouncement(gameOverSentence());
+    } else if (why == Refusal::ComputerToMove) {
+        sendAnnouncement(computerTurnSentence());
+    }
+}
+
+void sayCellTaken(int col, int row) {
+    sendAnnouncement(takenCellSentence(col, row, board[col][row]));
+}
+
+void sayStyle() {
+    sendAnnouncement(styleSentence(drawStyle));
 }
 
 void forgetWhatWasSaid() {

@@ -6,6 +6,23 @@
 
 #include <initializer_list>
 
+Refusal placementRefusal() {
+    if (gameWon != 0) {
+        return Refusal::GameOver;
+    }
+    // While the computer is to move, its move is already on its way in the
+    // current frame; a mark now would be placed in its name.
+    if (currentPlayer == MARK_PC1 || currentPlayer == MARK_PC2) {
+        return Refusal::ComputerToMove;
+    }
+    // The turn passes in the frame after a mark. Until that frame has run, a
+    // second quick mark would be another for the same player.
+    if (moveMade == 1) {
+        return Refusal::TurnNotPassed;
+    }
+    return Refusal::None;
+}
+
 namespace {
 
 // Fewer marks than this cannot hold a line of one player.

@@ -4,17 +4,22 @@
 #include <vector>
 
 // Where the game's sentences go, for those who hear the game rather than see
-// it: a speech server on the Linux desktop, the page's live region for screen
-// readers in the browser, nowhere on Windows. One file per output, picked by
-// the build.
+// it: the system's voice on the desktop (announcement_output_voice.cpp), the
+// page's live region and hidden board for screen readers in the browser
+// (announcement_output_web.cpp). One file per output, picked by the build.
 
 // Called once at start-up with the program's arguments (GLUT's own taken out):
 // on the desktop, speech starts only when the player asks for it.
 void openAnnouncementOutput(int argc, char** argv);
 
-// Sentences in the order they happen. None of them waits for the one before
-// to be spoken; a later one may cut it short.
+// What happens in the game (a screen, a mark, a win, a refusal), in the order
+// it happens: none waits for the one before to be spoken, and none is cut
+// short or dropped.
 void sendAnnouncement(const std::string& sentence);
+
+// The cursor's cell and what it holds: worth hearing only until the next
+// sentence, read-out or announcement, which cuts it short.
+void sendCursorReadout(const std::string& sentence);
 
 // The board as a reader explores it at will: the nine cells' descriptions,
 // top row first and left to right, and the index of the cursor's cell among

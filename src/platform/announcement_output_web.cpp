@@ -16,6 +16,10 @@ void sendAnnouncement(const std::string& sentence) {
     pageAnnounce(sentence.c_str());
 }
 
+void sendCursorReadout(const std::string& sentence) {
+    pageAnnounce(sentence.c_str());
+}
+
 // One line a cell: no description holds a line break.
 void sendBoardCells(const std::vector<std::string>& cells, int cursorCell) {
     std::string lines;

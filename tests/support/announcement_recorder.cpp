@@ -17,6 +17,10 @@ void sendAnnouncement(const std::string& sentence) {
     sentences.push_back(sentence);
 }
 
+void sendCursorReadout(const std::string& sentence) {
+    sentences.push_back(sentence);
+}
+
 void sendBoardCells(const std::vector<std::string>& cells, int cursor) {
     boardCells = cells;
     cursorCell = cursor;
