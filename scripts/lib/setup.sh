@@ -122,6 +122,8 @@ TEST_PACKAGES=(
     googletest=GTestConfig.cmake libgtest-dev=gtest/gtest.h libgmock-dev=gmock/gmock.h
     # real-window tests: a virtual X server, input by XTest, pictures read back by stb_image
     xvfb=Xvfb libx11-dev=X11/Xlib.h libxtst-dev=X11/extensions/XTest.h libstb-dev=stb_image.h
+    # the speech tests: Debian's own speech server, beside the tests' stand-in
+    speech-dispatcher=speech-dispatcher
     # the reader's benchmark is built with the rest
     libbenchmark-dev=benchmark/benchmark.h
     # the reader's fuzzer: the release's own clang, with libFuzzer in its runtime

@@ -73,9 +73,17 @@ std::string SpeechServer::address() const {
     return "unix_socket:" + socketPath_.string();
 }
 
-std::vector<std::string> SpeechServer::spoken() const {
+std::vector<Heard> SpeechServer::heard() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return spoken_;
+    return heard_;
+}
+
+std::vector<std::string> SpeechServer::spoken() const {
+    std::vector<std::string> texts;
+    for (const Heard& message : heard()) {
+        texts.push_back(message.text);
+    }
+    return texts;
 }
 
 std::vector<std::string> SpeechServer::commands() const {
@@ -99,11 +107,13 @@ void SpeechServer::serve() {
 
 // Reads the client's lines until it leaves or the server is stopped. After
 // SPEAK, lines up to a lone "." are the message, with a leading ".." standing
-// for ".".
+// for "."; it has the priority last set, "MESSAGE" until one is.
 void SpeechServer::converse(int client) {
     std::string pending;
     bool inMessage = false;
     std::string message;
+    std::string priority = "MESSAGE";
+    const std::string SET_PRIORITY = "SET SELF PRIORITY ";
     for (;;) {
         pollfd waiting[] = {{client, POLLIN, 0}, {wakeUp_[0], POLLIN, 0}};
         if (::poll(waiting, 2, -1) < 0 || (waiting[1].revents & POLLIN) != 0) {
@@ -123,7 +133,7 @@ void SpeechServer::converse(int client) {
                     inMessage = false;
                     {
                         std::lock_guard<std::mutex> lock(mutex_);
-                        spoken_.push_back(message);
+                        heard_.push_back({message, priority});
                     }
                     sendAll(client, "225-1\r\n225 OK MESSAGE QUEUED\r\n");
                     continue;
@@ -138,6 +148,9 @@ void SpeechServer::converse(int client) {
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 commands_.push_back(line);
+            }
+            if (line.rfind(SET_PRIORITY, 0) == 0) {
+                priority = line.substr(SET_PRIORITY.size());
             }
             if (line == "SPEAK") {
                 inMessage = true;
