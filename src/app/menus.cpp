@@ -2,8 +2,11 @@
 
 #include <GL/glut.h>
 
+#include <cctype>
 #include <cstddef>
+#include <string>
 
+#include "game_names.h"
 #include "game_state.h"
 #include "narrator.h"
 #include "screen_changes.h"
@@ -18,24 +21,39 @@ struct MenuEntry {
     int value;
 };
 
+// An entry's label; null where the game's names give it: a mode's, in
+// capitals after the game's name, or a style's.
 constexpr MenuEntry GAME_MENU_ENTRIES[] = {
-    {"MENU PRINCIPAL", CHOICE_MAIN_MENU},
-    {"VIDA: JOGADOR X JOGADOR", MODE_TWO_PLAYERS},
-    {"VIDA: JOGADOR X COMPUTADOR", MODE_VS_COMPUTER},
-    {"VIDA: COMPUTADOR X COMPUTADOR", MODE_COMPUTERS},
+    {"MENU PRINCIPAL", CHOICE_MAIN_MENU}, {nullptr, MODE_TWO_PLAYERS},
+    {nullptr, MODE_VS_COMPUTER},          {nullptr, MODE_COMPUTERS},
     {"SAIR DO VIDA LUMO", CHOICE_EXIT},
 };
 
 constexpr MenuEntry OPTIONS_MENU_ENTRIES[] = {
-    {"Imagens", CHOICE_PICTURES},
-    {"Desenhos", CHOICE_DRAWINGS},
+    {nullptr, CHOICE_PICTURES},
+    {nullptr, CHOICE_DRAWINGS},
     {"Novo jogo", CHOICE_NEW_GAME},
 };
+
+std::string labelOf(const MenuEntry& entry) {
+    if (entry.label != nullptr) {
+        return entry.label;
+    }
+    if (const char* style = styleName(entry.value)) {
+        return style;
+    }
+    std::string label = std::string("VIDA: ") + modeName(entry.value);
+    for (char& c : label) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return label;
+}
 
 template <std::size_t N>
 void addEntries(const MenuEntry (&entries)[N]) {
     for (const MenuEntry& entry : entries) {
-        glutAddMenuEntry(entry.label, entry.value);
+        // GLUT keeps its own copy of the label.
+        glutAddMenuEntry(labelOf(entry).c_str(), entry.value);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game_state.h"
+
 // Menu values, as GLUT hands them back.
 constexpr int CHOICE_EXIT = 0;
 constexpr int CHOICE_MAIN_MENU = 6;
-constexpr int CHOICE_PICTURES = 7;
-constexpr int CHOICE_DRAWINGS = 8;
+// The style entries use the styles' own values.
+constexpr int CHOICE_PICTURES = STYLE_PICTURES;
+constexpr int CHOICE_DRAWINGS = STYLE_DRAWINGS;
 constexpr int CHOICE_NEW_GAME = 9;
 // The game entries use the game modes' own values (10, 20, 30).
 

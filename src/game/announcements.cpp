@@ -1,8 +1,8 @@
 #include "announcements.h"
 
 #include "board.h"
+#include "game_names.h"
 #include "game_state.h"
-#include "panel_names.h"
 
 namespace {
 
@@ -12,25 +12,6 @@ const char* const CELL_NAMES[3][3] = {
     {"à esquerda", "centro", "à direita"},
     {"canto inferior esquerdo", "em baixo", "canto inferior direito"},
 };
-
-struct Name {
-    int code;
-    const char* text;
-};
-
-constexpr Name STYLE_NAMES[] = {
-    {STYLE_PICTURES, "Imagens"},
-    {STYLE_DRAWINGS, "Desenhos"},
-};
-
-// A panel's text without the spaces that place it on the panel.
-std::string withoutSpacesAround(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 const char* const PLAY_AGAIN = "N para jogar outra vez.";
 
@@ -46,14 +27,15 @@ std::string cellContents(int code) {
 }
 
 std::string mainMenuSentence() {
-    return "Vida do Lumo. Escolha: 1, Jogador X Jogador; 2, Jogador X Computador; "
-           "3, Computador X Computador; S, sair do jogo; N, novo jogo; M, menu principal. "
+    return std::string("Vida do Lumo. Escolha: 1, ") + modeName(MODE_TWO_PLAYERS) + "; 2, " +
+           modeName(MODE_VS_COMPUTER) + "; 3, " + modeName(MODE_COMPUTERS) +
+           "; S, sair do jogo; N, novo jogo; M, menu principal. "
            "No jogo, as setas escolhem a casa e Enter joga.";
 }
 
 std::string newGameSentence(int mode, int firstMover) {
-    const char* line = modeLine(mode);
-    return (line != nullptr ? withoutSpacesAround(line) : "Jogo") + ". Novo jogo: começa o " +
+    const char* name = modeName(mode);
+    return std::string(name != nullptr ? name : "Jogo") + ". Novo jogo: começa o " +
            cellContents(firstMover) + ".";
 }
 
@@ -70,7 +52,7 @@ std::string cursorSentence(int col, int row, int code) {
 }
 
 std::string winSentence(int winner) {
-    return cellContents(winner) + ": GANHOU O VIDA!! " + PLAY_AGAIN;
+    return cellContents(winner) + ": " + WINNER_WORDS + " " + PLAY_AGAIN;
 }
 
 std::string fullBoardSentence() {
@@ -78,12 +60,8 @@ std::string fullBoardSentence() {
 }
 
 std::string styleSentence(int style) {
-    for (const Name& name : STYLE_NAMES) {
-        if (name.code == style) {
-            return std::string(name.text) + ".";
-        }
-    }
-    return "Estilo desconhecido.";
+    const char* name = styleName(style);
+    return name != nullptr ? std::string(name) + "." : "Estilo desconhecido.";
 }
 
 std::string takenCellSentence(int col, int row, int code) {

@@ -4,9 +4,9 @@
 
 #include "board.h"
 #include "colours.h"
+#include "game_names.h"
 #include "game_state.h"
 #include "layout.h"
-#include "panel_names.h"
 #include "primitives.h"
 
 namespace {
@@ -40,6 +40,20 @@ constexpr WinnerLine WINNER_LINES[] = {
     {MARK_B, " O jogador  B "},
     {MARK_PC1, "O jogador PC1\t  "},
     {MARK_PC2, "O jogador PC2 "},
+};
+
+// The spaces that place each mode's name on the bottom panel; the first
+// mode's line carries the game's name before it.
+struct ModeSpacing {
+    int mode;
+    const char* before;
+    const char* after;
+};
+
+constexpr ModeSpacing MODE_SPACINGS[] = {
+    {MODE_TWO_PLAYERS, "VIDA : ", "  "},
+    {MODE_VS_COMPUTER, " ", " "},
+    {MODE_COMPUTERS, " ", " "},
 };
 
 constexpr int BAR_HEIGHT = 10;
@@ -95,8 +109,12 @@ void drawBottomPanel() {
 
     // The board is drawn next; its pictures take this colour as their tint.
     setColour(PANEL_TEXT);
-    if (const char* line = modeLine(gameMode); line != nullptr) {
-        drawCellText({1.3, 0.7, GLUT_BITMAP_HELVETICA_18, line});
+    for (const ModeSpacing& spacing : MODE_SPACINGS) {
+        if (spacing.mode == gameMode) {
+            drawCellText({1.3, 0.7, GLUT_BITMAP_HELVETICA_18, spacing.before});
+            drawMoreText(GLUT_BITMAP_HELVETICA_18, modeName(gameMode));
+            drawMoreText(GLUT_BITMAP_HELVETICA_18, spacing.after);
+        }
     }
     for (const CellText& line : HINT_LINES) {
         drawCellText(line);
@@ -109,7 +127,7 @@ void drawWinBanner() {
     for (const WinnerLine& line : WINNER_LINES) {
         if (line.code == currentPlayer) {
             drawCellText({1.8, 3.5, GLUT_BITMAP_TIMES_ROMAN_24, line.text});
-            drawCellText({1.5, 2.5, GLUT_BITMAP_TIMES_ROMAN_24, "GANHOU O VIDA!!"});
+            drawCellText({1.5, 2.5, GLUT_BITMAP_TIMES_ROMAN_24, WINNER_WORDS});
         }
     }
     glFlush();

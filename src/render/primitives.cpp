@@ -15,6 +15,10 @@ void drawCellQuad(int x, int y) {
 
 void drawText(float x, float y, void* font, const char* text) {
     glRasterPos2f(x, y);
+    drawMoreText(font, text);
+}
+
+void drawMoreText(void* font, const char* text) {
     for (const char* c = text; *c != '\0'; ++c) {
         glutBitmapCharacter(font, static_cast<unsigned char>(*c));
     }

@@ -8,6 +8,9 @@ void drawCellQuad(int x, int y);
 // One line of bitmap text starting at (x, y) on its baseline, in the colour
 // current at that moment.
 void drawText(float x, float y, void* font, const char* text);
+// More of the same line, from where the text before it stopped: a name from
+// the game's names between the spaces that place it.
+void drawMoreText(void* font, const char* text);
 
 // A line of text placed in cell units: x = xCells * cellWidth, y likewise.
 struct CellText {

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "colours.h"
+#include "game_names.h"
 #include "game_state.h"
 #include "layout.h"
 #include "pause.h"
@@ -16,17 +17,25 @@ namespace {
 
 constexpr unsigned FAREWELL_MS = 10000;
 
-const CellText MAIN_MENU_LINES[] = {
-    {1.4, 4.5, GLUT_BITMAP_TIMES_ROMAN_24, "Vida do Lumo"},
-    {1.0, 4.0, GLUT_BITMAP_HELVETICA_18, "  Escolha : "},
-    {1.0, 3.6, GLUT_BITMAP_HELVETICA_18, "   1    - Jogador X Jogador"},
-    {1.0, 3.2, GLUT_BITMAP_HELVETICA_18, "   2    - Jogador X Computador "},
-    {1.0, 2.8, GLUT_BITMAP_HELVETICA_18, "   3    - Computador X Computador "},
-    {1.0, 2.2, GLUT_BITMAP_HELVETICA_18, "   S \t- sair do jogo "},
-    {1.0, 1.8, GLUT_BITMAP_HELVETICA_18, "   N \t- novo jogo "},
-    {1.0, 1.4, GLUT_BITMAP_HELVETICA_18, "   M \t- menu principal"},
-    {1.0, 1.0, GLUT_BITMAP_HELVETICA_18, "  Botao esquerdo do rato -  jogar "},
-    {1.0, 0.6, GLUT_BITMAP_HELVETICA_18, "  Botao direito do rato  -  menu auxiliar "},
+// A line of the main menu; the three games' lines go on with a mode's name
+// and the spaces after it.
+struct MenuLine {
+    CellText start;
+    int mode = MODE_NONE;
+    const char* after = "";
+};
+
+const MenuLine MAIN_MENU_LINES[] = {
+    {{1.4, 4.5, GLUT_BITMAP_TIMES_ROMAN_24, "Vida do Lumo"}},
+    {{1.0, 4.0, GLUT_BITMAP_HELVETICA_18, "  Escolha : "}},
+    {{1.0, 3.6, GLUT_BITMAP_HELVETICA_18, "   1    - "}, MODE_TWO_PLAYERS, ""},
+    {{1.0, 3.2, GLUT_BITMAP_HELVETICA_18, "   2    - "}, MODE_VS_COMPUTER, " "},
+    {{1.0, 2.8, GLUT_BITMAP_HELVETICA_18, "   3    - "}, MODE_COMPUTERS, " "},
+    {{1.0, 2.2, GLUT_BITMAP_HELVETICA_18, "   S \t- sair do jogo "}},
+    {{1.0, 1.8, GLUT_BITMAP_HELVETICA_18, "   N \t- novo jogo "}},
+    {{1.0, 1.4, GLUT_BITMAP_HELVETICA_18, "   M \t- menu principal"}},
+    {{1.0, 1.0, GLUT_BITMAP_HELVETICA_18, "  Botao esquerdo do rato -  jogar "}},
+    {{1.0, 0.6, GLUT_BITMAP_HELVETICA_18, "  Botao direito do rato  -  menu auxiliar "}},
 };
 
 const CellText EXIT_LINES[] = {
@@ -52,11 +61,23 @@ void fillWholeWindow() {
     }
 }
 
-template <std::size_t N>
-void drawScreenText(const CellText (&lines)[N]) {
+void drawLine(const CellText& line) {
+    drawCellText(line);
+}
+
+void drawLine(const MenuLine& line) {
+    drawCellText(line.start);
+    if (line.mode != MODE_NONE) {
+        drawMoreText(line.start.font, modeName(line.mode));
+        drawMoreText(line.start.font, line.after);
+    }
+}
+
+template <typename Line, std::size_t N>
+void drawScreenText(const Line (&lines)[N]) {
     setColour(SCREEN_TEXT);
-    for (const CellText& line : lines) {
-        drawCellText(line);
+    for (const Line& line : lines) {
+        drawLine(line);
     }
 }
 

@@ -140,7 +140,7 @@ TEST(Speech, WithFalarAGameIsSaidToSpeechDispatcherInOrderInPortuguese) {
     EXPECT_EQ(spoken.front().rfind("Vida do Lumo. Escolha: 1, Jogador X Jogador", 0), 0u)
         << spoken.front();
     EXPECT_TRUE(saidInOrder(spoken, {
-                                        "VIDA : Jogador X Jogador. Novo jogo: começa o Jogador A.",
+                                        "Jogador X Jogador. Novo jogo: começa o Jogador A.",
                                         "centro, livre.",
                                         "canto inferior esquerdo, livre.",
                                         "Jogador A: canto inferior esquerdo.",
@@ -206,7 +206,7 @@ TEST(Speech, TheRealSpeechDispatcherQueuesTheGamesSentencesAtTheirPriorities) {
         << server.log();
 
     std::vector<std::string> expected = {
-        "VIDA : Jogador X Jogador. Novo jogo: começa o Jogador A."};
+        "Jogador X Jogador. Novo jogo: começa o Jogador A."};
     expected.insert(expected.end(), SEVEN_READOUTS.begin(), SEVEN_READOUTS.end());
     expected.push_back(MARK_AFTER_THEM);
     expected.push_back(farewell);

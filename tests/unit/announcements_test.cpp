@@ -48,7 +48,7 @@ const SentenceCase SENTENCES[] = {
     {"the computer's turn", computerTurnSentence, "Aguarde: é a vez do computador."},
     // Screens and styles.
     {"two players begin", [] { return newGameSentence(MODE_TWO_PLAYERS, MARK_A); },
-     "VIDA : Jogador X Jogador. Novo jogo: começa o Jogador A."},
+     "Jogador X Jogador. Novo jogo: começa o Jogador A."},
     {"a person and the computer begin", [] { return newGameSentence(MODE_VS_COMPUTER, MARK_A); },
      "Jogador X Computador. Novo jogo: começa o Jogador A."},
     {"the computers begin", [] { return newGameSentence(MODE_COMPUTERS, MARK_PC1); },

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "announcement_recorder.h"
+#include "announcements.h"
 #include "board.h"
 #include "game_fixture.h"
 #include "game_state.h"
@@ -37,9 +38,9 @@ TEST_F(Narrator, AMarkIsSaidOnceAndOnlyWhenItsFrameIsShown) {
     sayWhatTheBoardShows();
     EXPECT_TRUE(sentencesSent().empty()) << "nothing before the frame shows";
     sayShown();
-    EXPECT_EQ(sentencesSent(), Sentences{"Jogador A: centro."});
+    EXPECT_EQ(sentencesSent(), Sentences{markSentence(MARK_A, 1, 1)});
     frame();
-    EXPECT_EQ(sentencesSent(), Sentences{"Jogador A: centro."}) << "said once";
+    EXPECT_EQ(sentencesSent(), Sentences{markSentence(MARK_A, 1, 1)}) << "said once";
 }
 
 TEST_F(Narrator, AWinIsSaidAfterItsMarkWithTheWinnersNameAndOnce) {
@@ -52,16 +53,14 @@ TEST_F(Narrator, AWinIsSaidAfterItsMarkWithTheWinnersNameAndOnce) {
     gameWon = 1;
     frame();
     frame();
-    EXPECT_EQ(sentencesSent(), (Sentences{"Jogador B: canto superior esquerdo.",
-                                          "Jogador B: GANHOU O VIDA!! N para jogar outra vez."}));
+    EXPECT_EQ(sentencesSent(), (Sentences{markSentence(MARK_B, 0, 2), winSentence(MARK_B)}));
 }
 
 TEST_F(Narrator, AFullBoardIsSaidOnce) {
     moveCount = 9;
     frame();
     frame();
-    EXPECT_EQ(sentencesSent(),
-              Sentences{"Tabuleiro cheio, ninguém ganhou. N para jogar outra vez."});
+    EXPECT_EQ(sentencesSent(), Sentences{fullBoardSentence()});
 }
 
 TEST_F(Narrator, ANewGameIsSaidWithItsModeAndForgetsTheMarksOfTheLast) {
@@ -73,8 +72,7 @@ TEST_F(Narrator, ANewGameIsSaidWithItsModeAndForgetsTheMarksOfTheLast) {
     placeMark(1, 1);
     frame();
     EXPECT_EQ(sentencesSent(),
-              (Sentences{"VIDA : Jogador X Jogador. Novo jogo: começa o Jogador A.",
-                         "Jogador A: centro."}));
+              (Sentences{newGameSentence(MODE_TWO_PLAYERS, MARK_A), markSentence(MARK_A, 1, 1)}));
 }
 
 TEST_F(Narrator, TheMainMenuAndTheFarewellAreSaidAsTheyFirstAppear) {
@@ -82,12 +80,11 @@ TEST_F(Narrator, TheMainMenuAndTheFarewellAreSaidAsTheyFirstAppear) {
     gameMode = MODE_NONE;
     sayScreen();
     sayScreen();
-    ASSERT_EQ(sentencesSent().size(), 1u) << "once, however many frames";
-    EXPECT_EQ(sentencesSent()[0].rfind("Vida do Lumo. Escolha:", 0), 0u);
+    EXPECT_EQ(sentencesSent(), Sentences{mainMenuSentence()}) << "once, however many frames";
     EXPECT_TRUE(boardCellsSent().empty()) << "no board off the game screens";
     screen = SCREEN_EXIT;
     sayScreen();
-    EXPECT_EQ(sentencesSent().back(), "Aguarde, o Vida do Lumo está a encerrar. Até à próxima!");
+    EXPECT_EQ(sentencesSent().back(), farewellSentence());
 }
 
 TEST_F(Narrator, TheBoardsCellsGoOutTopRowFirstWithTheCursorsAmongThem) {
@@ -97,7 +94,7 @@ TEST_F(Narrator, TheBoardsCellsGoOutTopRowFirstWithTheCursorsAmongThem) {
     cursorCol = 2;
     cursorRow = 2;
     sayCursor();
-    EXPECT_EQ(sentencesSent(), Sentences{"canto superior direito, livre."});
+    EXPECT_EQ(sentencesSent(), Sentences{cursorSentence(2, 2, EMPTY_CELL)});
     EXPECT_EQ(boardCellsSent(),
               (Sentences{"canto superior esquerdo, Jogador A.", "em cima, livre.",
                          "canto superior direito, livre.", "à esquerda, livre.", "centro, livre.",

@@ -444,7 +444,7 @@ TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage)
     game.tapKey(XK_Tab, true);
     EXPECT_EQ(game.focused(), "canvas");
     game.tapKey(XK_1);
-    EXPECT_TRUE(saysAfter(game, before, "VIDA : Jogador X Jogador. Novo jogo"));
+    EXPECT_TRUE(saysAfter(game, before, "Jogador X Jogador. Novo jogo"));
     EXPECT_TRUE(gridShows(game, ".../.../...", -1, -1));
     EXPECT_EQ(game.pageErrors(), 0);
 }

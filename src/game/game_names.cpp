@@ -1,4 +1,4 @@
-#include "panel_names.h"
+#include "game_names.h"
 
 #include <cstddef>
 
@@ -19,10 +19,15 @@ constexpr Name PLAYER_NAMES[] = {
     {MARK_PC2, "Jogador PC2"},
 };
 
-constexpr Name MODE_LINES[] = {
-    {MODE_TWO_PLAYERS, "VIDA : Jogador X Jogador  "},
-    {MODE_VS_COMPUTER, " Jogador X Computador "},
-    {MODE_COMPUTERS, " Computador X Computador "},
+constexpr Name MODE_NAMES[] = {
+    {MODE_TWO_PLAYERS, "Jogador X Jogador"},
+    {MODE_VS_COMPUTER, "Jogador X Computador"},
+    {MODE_COMPUTERS, "Computador X Computador"},
+};
+
+constexpr Name STYLE_NAMES[] = {
+    {STYLE_PICTURES, "Imagens"},
+    {STYLE_DRAWINGS, "Desenhos"},
 };
 
 template <std::size_t N>
@@ -41,6 +46,10 @@ const char* playerName(int code) {
     return nameIn(PLAYER_NAMES, code);
 }
 
-const char* modeLine(int mode) {
-    return nameIn(MODE_LINES, mode);
+const char* modeName(int mode) {
+    return nameIn(MODE_NAMES, mode);
+}
+
+const char* styleName(int style) {
+    return nameIn(STYLE_NAMES, style);
 }
