@@ -13,21 +13,21 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-struct Asset {
+struct AssetCase {
     Picture picture;
     const char* fileName;
 };
 
-const Asset ASSETS[] = {
+const AssetCase ASSETS[] = {
     {Picture::Empty, "E.bmp"}, {Picture::Cross, "X.bmp"}, {Picture::Ring, "O.bmp"}};
 
-std::string assetPath(const Asset& asset) {
+std::string assetPath(const AssetCase& asset) {
     return std::string(VIDA_ASSETS_DIR "/") + asset.fileName;
 }
 
 // Run scripts/make-pictures when a picture is changed on purpose.
 TEST(Assets, CommittedFilesAreWhatTheGeneratorMakes) {
-    for (const Asset& asset : ASSETS) {
+    for (const AssetCase& asset : ASSETS) {
         SCOPED_TRACE(asset.fileName);
         std::ifstream in(assetPath(asset), std::ios::binary);
         EXPECT_TRUE(in);
@@ -38,7 +38,7 @@ TEST(Assets, CommittedFilesAreWhatTheGeneratorMakes) {
 }
 
 TEST(Assets, LoadAsTheGeneratorPaintedThem) {
-    for (const Asset& asset : ASSETS) {
+    for (const AssetCase& asset : ASSETS) {
         SCOPED_TRACE(asset.fileName);
         Image image;
         EXPECT_TRUE(image.loadBmp(assetPath(asset).c_str()));

@@ -19,13 +19,13 @@ struct Cell {
 
 // Two cells the opponent holds and the cell that blocks them, in the order
 // the computer must look at them.
-struct Pattern {
+struct PatternCase {
     Cell held1;
     Cell held2;
     Cell target;
 };
 
-const Pattern PATTERNS[] = {
+const PatternCase PATTERNS[] = {
     {{0, 0}, {0, 2}, {0, 1}}, {{0, 0}, {0, 1}, {0, 2}}, {{0, 1}, {0, 2}, {0, 0}},
     {{1, 0}, {1, 2}, {1, 1}}, {{1, 0}, {1, 1}, {1, 2}}, {{1, 1}, {1, 2}, {1, 0}},
     {{2, 0}, {2, 2}, {2, 1}}, {{2, 0}, {2, 1}, {2, 2}}, {{2, 1}, {2, 2}, {2, 0}},
@@ -40,13 +40,13 @@ bool same(Cell x, Cell y) {
     return x.col == y.col && x.row == y.row;
 }
 
-std::string nameOf(const Pattern& p) {
+std::string nameOf(const PatternCase& p) {
     const auto cell = [](Cell c) { return std::to_string(c.col) + std::to_string(c.row); };
     return "Held" + cell(p.held1) + "And" + cell(p.held2) + "Target" + cell(p.target);
 }
 
 // The pairs that play each other, with the computer to move and its opponent.
-struct Side {
+struct SideCase {
     const char* name;
     int a;
     int b;
@@ -54,7 +54,7 @@ struct Side {
     int opponent;
 };
 
-const Side SIDES[] = {
+const SideCase SIDES[] = {
     {"PC1AgainstA", MARK_A, MARK_PC1, MARK_PC1, MARK_A},
     {"PC1AgainstPC2", MARK_PC1, MARK_PC2, MARK_PC1, MARK_PC2},
     {"PC2AgainstPC1", MARK_PC1, MARK_PC2, MARK_PC2, MARK_PC1},
@@ -92,7 +92,7 @@ protected:
 };
 
 class EveryPattern : public ComputerPlayer,
-                     public ::testing::WithParamInterface<std::tuple<Side, Pattern>> {};
+                     public ::testing::WithParamInterface<std::tuple<SideCase, PatternCase>> {};
 
 TEST_P(EveryPattern, BlocksItsTargetForEveryPair) {
     const auto& [side, p] = GetParam();
@@ -115,18 +115,18 @@ INSTANTIATE_TEST_SUITE_P(ComputerPlayer, EveryPattern,
 
 // Two patterns, by their places in PATTERNS, whose threats can stand together:
 // all four held cells taken and both targets free.
-struct PatternPair {
+struct PatternPairCase {
     int first;
     int later;
 };
 
-std::vector<PatternPair> patternsThatStandTogether() {
+std::vector<PatternPairCase> patternsThatStandTogether() {
     const int count = static_cast<int>(std::size(PATTERNS));
-    std::vector<PatternPair> pairs;
+    std::vector<PatternPairCase> pairs;
     for (int first = 0; first < count; ++first) {
         for (int later = first + 1; later < count; ++later) {
-            const Pattern& p = PATTERNS[first];
-            const Pattern& q = PATTERNS[later];
+            const PatternCase& p = PATTERNS[first];
+            const PatternCase& q = PATTERNS[later];
             const std::set<std::pair<int, int>> held{{p.held1.col, p.held1.row},
                                                      {p.held2.col, p.held2.row},
                                                      {q.held1.col, q.held1.row},
@@ -144,11 +144,11 @@ TEST(ComputerPlayerPatterns, ManyPairsOfThreatsCanStandTogether) {
     EXPECT_GT(patternsThatStandTogether().size(), 100u);
 }
 
-class TwoThreats : public ComputerPlayer, public ::testing::WithParamInterface<PatternPair> {};
+class TwoThreats : public ComputerPlayer, public ::testing::WithParamInterface<PatternPairCase> {};
 
 TEST_P(TwoThreats, TheEarlierPatternWins) {
-    const Pattern& p = PATTERNS[GetParam().first];
-    const Pattern& q = PATTERNS[GetParam().later];
+    const PatternCase& p = PATTERNS[GetParam().first];
+    const PatternCase& q = PATTERNS[GetParam().later];
     currentPlayer = MARK_PC1;
     for (const Cell cell : {p.held1, p.held2, q.held1, q.held2}) {
         at(cell) = MARK_A;
@@ -156,7 +156,7 @@ TEST_P(TwoThreats, TheEarlierPatternWins) {
     // Other patterns may match these cells too; the first in order must win.
     int expected = -1;
     for (int k = 0; k < static_cast<int>(std::size(PATTERNS)) && expected < 0; ++k) {
-        const Pattern& r = PATTERNS[k];
+        const PatternCase& r = PATTERNS[k];
         if (at(r.held1) == MARK_A && at(r.held2) == MARK_A && at(r.target) == EMPTY_CELL) {
             expected = k;
         }
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(ComputerPlayer, TwoThreats,
                          });
 
 class TakenTarget : public ComputerPlayer,
-                    public ::testing::WithParamInterface<std::tuple<Pattern, int>> {};
+                    public ::testing::WithParamInterface<std::tuple<PatternCase, int>> {};
 
 TEST_P(TakenTarget, NeverApplies) {
     const auto& [p, occupant] = GetParam();

@@ -101,20 +101,20 @@ TEST_F(Frames, GameSceneIsPanelsThenBoardWithTheGridLast) {
     EXPECT_EQ(boundsOf(polygons[26]), (Bounds{98, 398, 402, 402})) << "the grid last";
 }
 
-struct FirstFrame {
+struct FirstFrameCase {
     const char* name;
     int screen, mode;
     void (*frame)();
     const char* firstMover;
 };
 
-const FirstFrame FIRST_FRAMES[] = {
+const FirstFrameCase FIRST_FRAMES[] = {
     {"TwoPlayers", SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, frameTwoPlayers, "Jogador A"},
     {"VsComputer", SCREEN_VS_COMPUTER, MODE_VS_COMPUTER, frameVsComputer, "Jogador A"},
     {"Computers", SCREEN_COMPUTERS, MODE_COMPUTERS, frameComputers, "Jogador PC1"},
 };
 
-class FirstFrameOfAMode : public Frames, public ::testing::WithParamInterface<FirstFrame> {};
+class FirstFrameOfAMode : public Frames, public ::testing::WithParamInterface<FirstFrameCase> {};
 
 TEST_P(FirstFrameOfAMode, StartsAGameWithItsFirstMover) {
     scriptRandom({1, 1});
@@ -248,22 +248,22 @@ TEST_F(Frames, ComputersPlayOneMarkPerFrameWithTheirExtraPause) {
     EXPECT_EQ(pauses(), (std::vector<unsigned>{700, 500, 700, 500}));
 }
 
-struct GameEnd {
+struct GameEndCase {
     const char* name;
     int rows[3][3];
     int mover;
     int expectedWon;
 };
 
-const GameEnd GAME_ENDS[] = {
+const GameEndCase GAME_ENDS[] = {
     {"ALine", {{P1, P1, P1}, {P2, P2, E}, {E, E, E}}, P1, 1},
     {"AFullBoard", {{P1, P2, P1}, {P1, P2, P2}, {P2, P1, P1}}, P2, 0},
 };
 
-class ComputersStopAt : public Frames, public ::testing::WithParamInterface<GameEnd> {};
+class ComputersStopAt : public Frames, public ::testing::WithParamInterface<GameEndCase> {};
 
 TEST_P(ComputersStopAt, TheEndOfTheGame) {
-    const GameEnd& c = GetParam();
+    const GameEndCase& c = GetParam();
     enterMode(SCREEN_COMPUTERS, MODE_COMPUTERS);
     resetPending = 0;
     setBoard(c.rows);

@@ -8,7 +8,7 @@
 
 namespace {
 
-class Input : public ShellFixture {
+class MouseInput : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
@@ -26,14 +26,14 @@ protected:
     }
 };
 
-struct Click {
+struct ClickCase {
     const char* name;
     int width, height;
     int x, y;
     int col, row;  // -1: nothing placed
 };
 
-const Click CLICKS[] = {
+const ClickCase CLICKS[] = {
     {"top-left cell", 500, 500, 150, 150, 0, 2},
     {"bottom-right cell", 500, 500, 350, 350, 2, 0},
     {"centre cell", 500, 500, 250, 250, 1, 1},
@@ -58,10 +58,10 @@ const Click CLICKS[] = {
     {"503 high, just below that edge", 500, 503, 150, 204, 0, 1},
 };
 
-class ClickAt : public Input, public ::testing::WithParamInterface<Click> {};
+class ClickAt : public MouseInput, public ::testing::WithParamInterface<ClickCase> {};
 
 TEST_P(ClickAt, MarksTheCellDrawnUnderThePointer) {
-    const Click& c = GetParam();
+    const ClickCase& c = GetParam();
     resizeTo(c.width, c.height);
     placeAtPointer(c.x, c.y);
     if (c.col < 0) {
@@ -76,10 +76,10 @@ TEST_P(ClickAt, MarksTheCellDrawnUnderThePointer) {
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1) << "a frame in every case";
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, ClickAt, ::testing::ValuesIn(CLICKS),
+INSTANTIATE_TEST_SUITE_P(MouseInput, ClickAt, ::testing::ValuesIn(CLICKS),
                          [](const auto& info) { return caseName(info.param.name); });
 
-TEST_F(Input, ATakenCellKeepsItsMark) {
+TEST_F(MouseInput, ATakenCellKeepsItsMark) {
     board[1][1] = MARK_B;
     placeAtPointer(250, 250);
     EXPECT_EQ(board[1][1], MARK_B);
@@ -87,36 +87,34 @@ TEST_F(Input, ATakenCellKeepsItsMark) {
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), 1);
 }
 
-struct Press {
+struct PressCase {
     const char* name;
-    int button, state, player, won;
+    int button, state, player;
     bool places;
 };
 
-const Press PRESSES[] = {
-    {"left press, A to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 0, true},
-    {"left press, B to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_B, 0, true},
-    {"left release", GLUT_LEFT_BUTTON, GLUT_UP, MARK_A, 0, false},
-    {"middle press", GLUT_MIDDLE_BUTTON, GLUT_DOWN, MARK_A, 0, false},
-    {"right press", GLUT_RIGHT_BUTTON, GLUT_DOWN, MARK_A, 0, false},
-    {"after a win", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, 1, false},
-    {"PC1 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC1, 0, false},
-    {"PC2 to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_PC2, 0, false},
+const PressCase PRESSES[] = {
+    {"left press, A to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_A, true},
+    {"left press, B to move", GLUT_LEFT_BUTTON, GLUT_DOWN, MARK_B, true},
+    {"left release", GLUT_LEFT_BUTTON, GLUT_UP, MARK_A, false},
+    {"middle press", GLUT_MIDDLE_BUTTON, GLUT_DOWN, MARK_A, false},
+    {"right press", GLUT_RIGHT_BUTTON, GLUT_DOWN, MARK_A, false},
 };
 
-class MouseButton : public Input, public ::testing::WithParamInterface<Press> {};
+class MouseButton : public MouseInput, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(MouseButton, OnlyALeftPressOnAnOpenGameWithAPersonToMoveReachesTheBoard) {
-    const Press& c = GetParam();
+// When the game refuses a press at all is the placement rule's, tested with
+// the keys' in placement_refusal_test.cpp.
+TEST_P(MouseButton, OnlyALeftPressReachesTheBoard) {
+    const PressCase& c = GetParam();
     currentPlayer = c.player;
-    gameWon = c.won;
     onMouse(c.button, c.state, 150, 150);
     EXPECT_EQ(board[0][2] == c.player, c.places);
     // An ignored click does not even ask for a frame.
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.places ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, MouseButton, ::testing::ValuesIn(PRESSES),
+INSTANTIATE_TEST_SUITE_P(MouseInput, MouseButton, ::testing::ValuesIn(PRESSES),
                          [](const auto& info) { return caseName(info.param.name); });
 
 // The board as the game starts: no game yet, zeros in every cell.
@@ -156,7 +154,7 @@ const KeyCase KEYS[] = {
     {"space", ' ', MODE_NONE, SCREEN_MAIN_MENU, MODE_NONE, 0, false},
 };
 
-class Key : public Input, public ::testing::WithParamInterface<KeyCase> {};
+class Key : public MouseInput, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(Key, ChangesScreenModeAndGame) {
     const KeyCase& c = GetParam();
@@ -172,7 +170,7 @@ TEST_P(Key, ChangesScreenModeAndGame) {
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.redisplay ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Input, Key, ::testing::ValuesIn(KEYS),
+INSTANTIATE_TEST_SUITE_P(MouseInput, Key, ::testing::ValuesIn(KEYS),
                          [](const auto& info) { return caseName(info.param.name); });
 
 }  // namespace

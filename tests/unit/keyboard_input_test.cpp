@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "announcement_recorder.h"
+#include "announcements.h"
 #include "board.h"
 #include "case_name.h"
 #include "frames.h"
@@ -51,8 +52,9 @@ TEST_F(KeyboardInput, ArrowsShowAndMoveTheCursorAndSayItsCell) {
     arrow(GLUT_KEY_F1);  // not an arrow
     EXPECT_EQ(cursorCol, 0);
     EXPECT_EQ(cursorRow, 2);
-    EXPECT_EQ(sentencesSent(), (std::vector<std::string>{"centro, livre.", "à esquerda, livre.",
-                                                         "canto superior esquerdo, livre."}));
+    EXPECT_EQ(sentencesSent(), (std::vector<std::string>{cursorSentence(1, 1, EMPTY_CELL),
+                                                         cursorSentence(0, 1, EMPTY_CELL),
+                                                         cursorSentence(0, 2, EMPTY_CELL)}));
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), 3);
 }
 
@@ -68,23 +70,19 @@ TEST_F(KeyboardInput, AfterAWinArrowsMoveWithoutAFrameWhichWouldStartTheNextGame
 struct EnterCase {
     const char* name;
     bool cursorShown;
-    int player, won, moveMade, cell;
+    int player, cell;
     bool places, redisplay;
-    const char* said;  // nullptr: nothing
+    std::string (*said)();  // nullptr: nothing
 };
 
+// Enter where the game refuses any mark is the placement rule's, tested with
+// the mouse's in placement_refusal_test.cpp.
 const EnterCase ENTERS[] = {
-    {"a free cell", true, MARK_A, 0, 0, EMPTY_CELL, true, true, nullptr},
-    {"B's turn", true, MARK_B, 0, 0, EMPTY_CELL, true, true, nullptr},
-    {"before any arrow", false, MARK_A, 0, 0, EMPTY_CELL, false, false, nullptr},
-    {"a taken cell", true, MARK_A, 0, 0, MARK_B, false, true, "Ocupada: centro, Jogador B."},
-    {"after a win", true, MARK_A, 1, 0, EMPTY_CELL, false, false,
-     "O jogo acabou. N para jogar outra vez."},
-    {"PC1 to move", true, MARK_PC1, 0, 0, EMPTY_CELL, false, false,
-     "Aguarde: é a vez do computador."},
-    {"PC2 to move", true, MARK_PC2, 0, 0, EMPTY_CELL, false, false,
-     "Aguarde: é a vez do computador."},
-    {"before the frame passes the turn", true, MARK_A, 0, 1, EMPTY_CELL, false, false, nullptr},
+    {"a free cell", true, MARK_A, EMPTY_CELL, true, true, nullptr},
+    {"B's turn", true, MARK_B, EMPTY_CELL, true, true, nullptr},
+    {"before any arrow", false, MARK_A, EMPTY_CELL, false, false, nullptr},
+    {"a taken cell", true, MARK_A, MARK_B, false, true,
+     [] { return takenCellSentence(1, 1, MARK_B); }},
 };
 
 class EnterKey : public KeyboardInput, public ::testing::WithParamInterface<EnterCase> {};
@@ -93,15 +91,13 @@ TEST_P(EnterKey, PlacesOnTheCursorsCellUnderTheClicksRules) {
     const EnterCase& c = GetParam();
     cursorShown = c.cursorShown ? 1 : 0;
     currentPlayer = c.player;
-    gameWon = c.won;
-    moveMade = static_cast<unsigned char>(c.moveMade);
     board[1][1] = c.cell;
     enter();
     EXPECT_EQ(board[1][1], c.places ? c.player : c.cell);
     EXPECT_EQ(moveCount, c.places ? 1 : 0);
     EXPECT_EQ(countGlCalls("glutPostRedisplay"), c.redisplay ? 1 : 0);
     EXPECT_EQ(sentencesSent(),
-              c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+              c.said ? std::vector<std::string>{c.said()} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyboardInput, EnterKey, ::testing::ValuesIn(ENTERS),
@@ -152,7 +148,7 @@ TEST_F(KeyboardInput, AgainstTheComputerEachMarkIsSaidWhenItsFrameIsShown) {
     frameVsComputer();
     ASSERT_EQ(sentencesAtPauses, std::vector<std::size_t>{1}) << "only the cursor's, during it";
     ASSERT_EQ(sentencesSent().size(), 2u);
-    EXPECT_EQ(sentencesSent()[1], "Jogador A: centro.");
+    EXPECT_EQ(sentencesSent()[1], markSentence(MARK_A, 1, 1));
     bool answered = false;
     for (const auto& column : board) {
         for (int cell : column) {
@@ -168,7 +164,8 @@ TEST_F(KeyboardInput, AgainstTheComputerEachMarkIsSaidWhenItsFrameIsShown) {
 TEST_F(KeyboardInput, AStyleChosenInTheMenuIsSaid) {
     onOptionsMenu(CHOICE_DRAWINGS);
     onOptionsMenu(CHOICE_PICTURES);
-    EXPECT_EQ(sentencesSent(), (std::vector<std::string>{"Desenhos.", "Imagens."}));
+    EXPECT_EQ(sentencesSent(), (std::vector<std::string>{styleSentence(STYLE_DRAWINGS),
+                                                         styleSentence(STYLE_PICTURES)}));
 }
 
 }  // namespace

@@ -31,14 +31,14 @@ TEST_F(Menus, TheRightButtonOpensTheOptionsWithTheGameMenuInside) {
     EXPECT_EQ(menus[1].attachedButton, GLUT_RIGHT_BUTTON);
 }
 
-struct Choice {
+struct ChoiceCase {
     const char* name;
     void (*menu)(int);
     int value;
     int screen, mode, resetPending, style;
 };
 
-const Choice CHOICES[] = {
+const ChoiceCase CHOICES[] = {
     {"game menu, leave", onGameMenu, 0, SCREEN_EXIT, MODE_NONE, 0, STYLE_PICTURES},
     {"game menu, main menu", onGameMenu, 6, SCREEN_MAIN_MENU, MODE_NONE, 1, STYLE_PICTURES},
     {"game menu, two players", onGameMenu, 10, SCREEN_TWO_PLAYERS, MODE_TWO_PLAYERS, 1,
@@ -54,10 +54,10 @@ const Choice CHOICES[] = {
      STYLE_PICTURES},
 };
 
-class MenuChoice : public Menus, public ::testing::WithParamInterface<Choice> {};
+class MenuChoice : public Menus, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(MenuChoice, ChangesTheStateAndAsksForAFrame) {
-    const Choice& c = GetParam();
+    const ChoiceCase& c = GetParam();
     // In the middle of a game against the computer, drawn as pictures.
     screen = SCREEN_VS_COMPUTER;
     gameMode = MODE_VS_COMPUTER;
