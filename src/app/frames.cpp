@@ -125,5 +125,5 @@ void drawGameScene() {
 
 void connectRulesToShell() {
     setRedisplayRequest(glutPostRedisplay);
-    setWinnerAnnouncement(drawWinBanner);
+    setWinnerBanner(drawWinBanner);
 }

@@ -27,8 +27,8 @@ extern int screen;
 extern int drawStyle;
 
 // The keyboard's cursor on the board: hidden until an arrow key asks for it,
-// so that the game looks and plays exactly as before for whoever uses the
-// mouse. Its cell is [cursorCol][cursorRow] of the board.
+// so that whoever plays by mouse sees and plays the game with no trace of it.
+// Its cell is [cursorCol][cursorRow] of the board.
 extern int cursorShown;
 extern int cursorCol;
 extern int cursorRow;

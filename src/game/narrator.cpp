@@ -18,11 +18,16 @@ int marksSaid[3][3];
 int endSaid = 0;
 std::vector<std::string> waiting;
 
-// The board as a reader last got it: its nine codes, top row first, the
-// cursor's index among them and whether there was a board at all. The cells'
-// descriptions are built and sent again only when it changes, not at every
-// frame.
-using BoardView = std::array<int, 11>;
+// The board as a reader last got it. The cells' descriptions are built and
+// sent again only when it changes.
+struct BoardView {
+    bool onGame;               // no board at all off the game screens
+    std::array<int, 9> codes;  // top row first
+    int cursorCell;            // among them; -1 while the cursor is hidden
+    bool operator==(const BoardView& other) const {
+        return onGame == other.onGame && codes == other.codes && cursorCell == other.cursorCell;
+    }
+};
 std::optional<BoardView> boardSent;
 
 void forgetMarks() {
@@ -39,24 +44,23 @@ bool onGameScreen() {
 }
 
 void sendBoard() {
-    const bool onGame = onGameScreen();
     BoardView view{};
+    view.onGame = onGameScreen();
     for (int index = 0; index < 9; ++index) {
-        view[index] = onGame ? board[index % 3][2 - index / 3] : EMPTY_CELL;
+        view.codes[index] = view.onGame ? board[index % 3][2 - index / 3] : EMPTY_CELL;
     }
-    view[9] = onGame && cursorShown == 1 ? (2 - cursorRow) * 3 + cursorCol : -1;
-    view[10] = onGame;
+    view.cursorCell = view.onGame && cursorShown == 1 ? (2 - cursorRow) * 3 + cursorCol : -1;
     if (boardSent == view) {
         return;
     }
     boardSent = view;
     std::vector<std::string> cells;
-    if (onGame) {
+    if (view.onGame) {
         for (int index = 0; index < 9; ++index) {
-            cells.push_back(cursorSentence(index % 3, 2 - index / 3, view[index]));
+            cells.push_back(cursorSentence(index % 3, 2 - index / 3, view.codes[index]));
         }
     }
-    sendBoardCells(cells, view[9]);
+    sendBoardCells(cells, view.cursorCell);
 }
 
 }  // namespace

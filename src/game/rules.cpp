@@ -58,7 +58,7 @@ bool diagonalLine() {
 
 void declareWin() {
     gameWon = 1;
-    announceWinner();
+    showWinnerBanner();
     resetPending = 1;
 }
 

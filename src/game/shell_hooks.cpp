@@ -5,20 +5,20 @@ namespace {
 void doNothing() {}
 
 void (*redisplayRequest)() = doNothing;
-void (*winnerAnnouncement)() = doNothing;
+void (*winnerBanner)() = doNothing;
 
 }  // namespace
 
 void requestRedisplay() {
     redisplayRequest();
 }
-void announceWinner() {
-    winnerAnnouncement();
+void showWinnerBanner() {
+    winnerBanner();
 }
 
 void setRedisplayRequest(void (*request)()) {
     redisplayRequest = request ? request : doNothing;
 }
-void setWinnerAnnouncement(void (*announce)()) {
-    winnerAnnouncement = announce ? announce : doNothing;
+void setWinnerBanner(void (*draw)()) {
+    winnerBanner = draw ? draw : doNothing;
 }

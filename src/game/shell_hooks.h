@@ -4,7 +4,7 @@
 // ask for the next frame and how to write the winner's banner into the frame
 // being built; until it does, both do nothing.
 void requestRedisplay();
-void announceWinner();
+void showWinnerBanner();
 
 void setRedisplayRequest(void (*request)());
-void setWinnerAnnouncement(void (*announce)());
+void setWinnerBanner(void (*draw)());

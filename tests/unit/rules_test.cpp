@@ -20,7 +20,7 @@ protected:
         GameFixture::SetUp();
         banners = 0;
         resetPendingSeenByBanner = -1;
-        setWinnerAnnouncement([] {
+        setWinnerBanner([] {
             ++banners;
             EXPECT_EQ(gameWon, 1) << "the banner comes after the game is marked won";
             resetPendingSeenByBanner = resetPending;
@@ -30,7 +30,7 @@ protected:
         currentPlayer = A;
     }
     void TearDown() override {
-        setWinnerAnnouncement(nullptr);
+        setWinnerBanner(nullptr);
         GameFixture::TearDown();
     }
 };
