@@ -20,8 +20,8 @@ dlls=$(echo "$headers" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | 
 echo "needs: $dlls"
 for dll in $dlls; do
     case "$dll" in
-        advapi32.dll | gdi32.dll | glu32.dll | kernel32.dll | msvcrt.dll | opengl32.dll | \
-            user32.dll | winmm.dll) ;;
+        advapi32.dll | gdi32.dll | glu32.dll | kernel32.dll | msvcrt.dll | ole32.dll | \
+            opengl32.dll | user32.dll | winmm.dll) ;;
         *) fail "$dll is not one of Windows' own libraries" ;;
     esac
 done

@@ -5,10 +5,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "child_process.h"
+#include "sapi_record.h"
 #include "screen_checks.h"
 #include "temp_dir.h"
 #include "window_session.h"
@@ -65,6 +67,19 @@ std::set<std::string> registryTraces(const WinePrefix& wine) {
     return found;
 }
 
+// Whether a file holds the text in UTF-16, as a shortcut keeps its
+// arguments.
+bool holdsWide(const fs::path& file, const std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string wide;
+    for (const char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return bytes.find(wide) != std::string::npos;
+}
+
 ::testing::AssertionResult showsTheMainMenu(GameSession& game) {
     if (auto started = game.start(); !started) {
         return started;
@@ -103,11 +118,17 @@ TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeaving
     std::set<std::string> expected = GAME_FILES;
     expected.insert("Uninstall.exe");
     ASSERT_EQ(filesUnder(folder), expected);
-    const std::string shortcut =
-        "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Vida do Lumo\\Vida do Lumo.lnk";
-    ASSERT_TRUE(fs::is_regular_file(wine.driveC() / "ProgramData" / "Microsoft" / "Windows" /
-                                    "Start Menu" / "Programs" / "Vida do Lumo" /
-                                    "Vida do Lumo.lnk"));
+    const std::string shortcuts =
+        "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Vida do Lumo\\";
+    const fs::path shortcutsFolder = wine.driveC() / "ProgramData" / "Microsoft" / "Windows" /
+                                     "Start Menu" / "Programs" / "Vida do Lumo";
+    // One to play, one to play with speech, which alone says --falar, and
+    // the uninstaller's.
+    ASSERT_EQ(
+        filesUnder(shortcutsFolder),
+        (std::set<std::string>{"Vida do Lumo.lnk", "Vida do Lumo (com voz).lnk", "Uninstall.lnk"}));
+    EXPECT_FALSE(holdsWide(shortcutsFolder / "Vida do Lumo.lnk", "--falar"));
+    EXPECT_TRUE(holdsWide(shortcutsFolder / "Vida do Lumo (com voz).lnk", "--falar"));
     // The game's key under its publisher's, and its entry among the
     // installed programs.
     EXPECT_EQ(registryTraces(wine),
@@ -118,8 +139,17 @@ TEST(WindowsInstaller, InstallsSilentlyStartsFromItsShortcutAndUninstallsLeaving
     {
         // Started from an empty folder: the pictures show only if the shortcut
         // sets the working folder to the installed program's.
-        WindowSession game(GamePictures{}, wine.command({"start", "/wait", shortcut}));
+        WindowSession game(GamePictures{},
+                           wine.command({"start", "/wait", shortcuts + "Vida do Lumo.lnk"}));
         EXPECT_TRUE(showsTheMainMenu(game));
+    }
+    {
+        // The second starts the game asking for SAPI's voice.
+        WindowSession game(GamePictures{},
+                           recordingSapi(wine.command(
+                               {"start", "/wait", shortcuts + "Vida do Lumo (com voz).lnk"})));
+        EXPECT_TRUE(showsTheMainMenu(game));
+        EXPECT_EQ(voiceObjectsAsked(splitErrors(game.errors()).wine), 2u);
     }
     // Windows keeps a running program's files from being removed.
     wine.endAll();
