@@ -45,9 +45,17 @@ std::string cellContents(int code) {
     return name != nullptr ? name : "livre";
 }
 
+std::vector<std::string> mainMenuChoices() {
+    return {"1, Jogador X Jogador", "2, Jogador X Computador", "3, Computador X Computador"};
+}
+
 std::string mainMenuSentence() {
-    return "Vida do Lumo. Escolha: 1, Jogador X Jogador; 2, Jogador X Computador; "
-           "3, Computador X Computador; S, sair do jogo; N, novo jogo; M, menu principal. "
+    std::string sentence = "Vida do Lumo. Escolha: ";
+    for (const std::string& choice : mainMenuChoices()) {
+        sentence += choice + "; ";
+    }
+    return sentence +
+           "S, sair do jogo; N, novo jogo; M, menu principal. "
            "No jogo, as setas escolhem a casa e Enter joga.";
 }
 
