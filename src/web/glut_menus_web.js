@@ -8,7 +8,9 @@
 // focused. While one is open, the page's
 // mouse input goes to the menus alone: pressing and releasing an entry
 // chooses it, resting on or pressing an entry with a submenu opens the
-// submenu beside it, and a press anywhere else closes them all. Up and down
+// submenu beside it, and a press anywhere else closes them all. A click
+// alone, as a screen reader's activation is, chooses an entry too, or goes
+// into its submenu. Up and down
 // (and Home, End) move through a menu's entries, right opens a submenu and
 // left closes it, Enter or Space chooses, Escape or Tab closes them all. The
 // keyboard's focus goes back to the canvas when they close.
@@ -24,13 +26,15 @@ mergeInto(LibraryManager.library, {
     open: [],
     // The entry pressed, which a release over it chooses.
     pressed: null,
+    // The entry released, whose click that follows is the mouse's, done.
+    released: null,
     // The right button's menu's control, for a screen reader.
     control: null,
 
     listen: function() {
       // On the window and in the capture phase, as GLUT listens, and before
       // GLUT starts: these see each event first and can keep it from GLUT.
-      var types = ['mousedown', 'mouseup', 'mousemove', 'keydown', 'contextmenu'];
+      var types = ['mousedown', 'mouseup', 'mousemove', 'click', 'keydown', 'contextmenu'];
       types.forEach(function(type) {
         window.addEventListener(type, PageMenus.onEvent, true);
       });
@@ -132,6 +136,7 @@ mergeInto(LibraryManager.library, {
                      (focused.closest && focused.closest('.glut-menu'));
       PageMenus.closeAfter(null);
       PageMenus.pressed = null;
+      PageMenus.released = null;
       PageMenus.expanded(false);
       if (hadFocus) Module['canvas'].focus({preventScroll: true});
     },
@@ -283,6 +288,17 @@ mergeInto(LibraryManager.library, {
             PageMenus.choose(item);
           }
           PageMenus.pressed = null;
+          PageMenus.released = item;
+          break;
+        case 'click':
+          if (item && item !== PageMenus.released) {
+            if (item.dataset.subMenu !== undefined) {
+              PageMenus.enter(item);
+            } else {
+              PageMenus.choose(item);
+            }
+          }
+          PageMenus.released = null;
           break;
       }
     },
