@@ -85,9 +85,8 @@ TEST_F(Narrator, TheMainMenuAndTheFarewellAreSaidAsTheyFirstAppear) {
     ASSERT_EQ(sentencesSent().size(), 1u) << "once, however many frames";
     EXPECT_EQ(sentencesSent()[0].rfind("Vida do Lumo. Escolha:", 0), 0u);
     EXPECT_TRUE(boardCellsSent().empty()) << "no board off the game screens";
-    EXPECT_EQ(mainMenuChoicesSent(),
-              (Sentences{"1, Jogador X Jogador", "2, Jogador X Computador",
-                         "3, Computador X Computador"}));
+    EXPECT_EQ(mainMenuChoicesSent(), (Sentences{"1, Jogador X Jogador", "2, Jogador X Computador",
+                                                "3, Computador X Computador"}));
     screen = SCREEN_EXIT;
     sayScreen();
     EXPECT_EQ(sentencesSent().back(), "Aguarde, o Vida do Lumo está a encerrar. Até à próxima!");
