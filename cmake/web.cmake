@@ -22,3 +22,24 @@ target_link_options(OpenGL::GL INTERFACE -sLEGACY_GL_EMULATION=1)
 # Lighter: the game throws no exception and asks no type at run time, and the
 # optimiser, working for size, sees the whole program at once when linking.
 add_compile_options(-Oz -flto -fno-exceptions -fno-rtti)
+
+# web_scripts(TARGET SCRIPT...): the JavaScript halves of a library's files,
+# given to the link of whatever uses it; a change to one links the page again
+# (web_script_dependencies).
+function(web_scripts target)
+    foreach(script ${ARGN})
+        set(path ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+        target_link_options(${target} INTERFACE "SHELL:--js-library ${path}")
+        set_property(TARGET ${target} APPEND PROPERTY VIDA_WEB_SCRIPTS ${path})
+    endforeach()
+endfunction()
+
+# web_script_dependencies(PROGRAM LIBRARY...)
+function(web_script_dependencies program)
+    foreach(library ${ARGN})
+        get_target_property(scripts ${library} VIDA_WEB_SCRIPTS)
+        if(scripts)
+            set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS ${scripts})
+        endif()
+    endforeach()
+endfunction()

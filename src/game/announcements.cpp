@@ -26,10 +26,19 @@ std::string cellContents(int code) {
     return name != nullptr ? name : "livre";
 }
 
+std::vector<std::string> mainMenuChoices() {
+    return {std::string("1, ") + modeName(MODE_TWO_PLAYERS),
+            std::string("2, ") + modeName(MODE_VS_COMPUTER),
+            std::string("3, ") + modeName(MODE_COMPUTERS)};
+}
+
 std::string mainMenuSentence() {
-    return std::string("Vida do Lumo. Escolha: 1, ") + modeName(MODE_TWO_PLAYERS) + "; 2, " +
-           modeName(MODE_VS_COMPUTER) + "; 3, " + modeName(MODE_COMPUTERS) +
-           "; S, sair do jogo; N, novo jogo; M, menu principal. "
+    std::string sentence = "Vida do Lumo. Escolha: ";
+    for (const std::string& choice : mainMenuChoices()) {
+        sentence += choice + "; ";
+    }
+    return sentence +
+           "S, sair do jogo; N, novo jogo; M, menu principal. "
            "No jogo, as setas escolhem a casa e Enter joga.";
 }
 

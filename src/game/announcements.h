@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The game's words for what happens, for whoever hears the game rather than
 // sees it: short sentences in Portuguese, one for each event.
@@ -12,6 +13,9 @@ std::string cellName(int col, int row);
 std::string cellContents(int code);
 
 std::string mainMenuSentence();
+// The main menu's games, each with the key that chooses it: "1, Jogador X
+// Jogador", in the keys' order.
+std::vector<std::string> mainMenuChoices();
 // A game of the mode begins, the given player to move first.
 std::string newGameSentence(int mode, int firstMover);
 std::string farewellSentence();

@@ -75,6 +75,8 @@ void sayScreen() {
     } else if (screen == SCREEN_EXIT) {
         sendAnnouncement(farewellSentence());
     }
+    sendMainMenuChoices(screen == SCREEN_MAIN_MENU ? mainMenuChoices()
+                                                   : std::vector<std::string>{});
     sendBoard();
 }
 

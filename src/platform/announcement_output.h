@@ -21,6 +21,11 @@ void sendAnnouncement(const std::string& sentence);
 // sentence, read-out or announcement, which cuts it short.
 void sendCursorReadout(const std::string& sentence);
 
+// The games the main menu offers, as its lines name them, while it shows;
+// none elsewhere. The first is the key '1''s, and so on: the page lays them
+// over those lines for a reader's finger.
+void sendMainMenuChoices(const std::vector<std::string>& choices);
+
 // The board as a reader explores it at will: the nine cells' descriptions,
 // top row first and left to right, and the index of the cursor's cell among
 // them (-1 while it is hidden). No cells at all off the game screens.

@@ -74,4 +74,6 @@ void sendCursorReadout(const std::string& sentence) {
     say(sentence, Utterance::Readout);
 }
 
+void sendMainMenuChoices(const std::vector<std::string>&) {}
+
 void sendBoardCells(const std::vector<std::string>&, int) {}

@@ -3,9 +3,11 @@
 mergeInto(LibraryManager.library, {
   // Emscripten's GLUT takes every key pressed anywhere in the page, Tab among
   // them, which would keep the keyboard's focus in the game for good, and
-  // Enter and Space from the page's own buttons. The game's keys are those
-  // pressed on the canvas, on its menus or on nothing in particular (the
-  // page's body); Tab, and keys on the page's other controls, are the page's.
+  // Enter and Space from the page's own buttons. The page's own controls are
+  // those Tab goes through, the canvas aside: the keys pressed on them, and
+  // Tab anywhere, are the page's; the others (on the canvas, on nothing in
+  // particular, on what takes the focus without being in Tab's way, as a
+  // menu's entries) are the game's.
   // Listening on the window in the capture phase, before GLUT, which starts
   // later, these see each key first and keep it from GLUT.
   $PageKeys__postset: 'PageKeys.listen();',
@@ -23,10 +25,8 @@ mergeInto(LibraryManager.library, {
 
     onKey: function(event) {
       var target = event.target;
-      if (target.closest && target.closest('.glut-menu')) return;
-      var ours = target == Module['canvas'] || target == document.body ||
-                 target == document.documentElement;
-      if (!ours || event.key == 'Tab') event.stopImmediatePropagation();
+      var pages = target != Module['canvas'] && target.tabIndex >= 0;
+      if (pages || event.key == 'Tab') event.stopImmediatePropagation();
     },
   },
 

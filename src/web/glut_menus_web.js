@@ -2,17 +2,20 @@
 // has it; glut_menus_web.cpp keeps their callbacks.
 //
 // The button a menu is attached to, pressed over the canvas, opens it at the
-// pointer; the menu key or Shift+F10 opens the right button's menu at the
-// point the page names (Module.menuAnchor, in the canvas's pixels) or over the
-// canvas's centre, its first entry focused. While one is open, the page's
+// pointer; the menu key or Shift+F10, or the "Menu" control a screen reader
+// finds over the canvas's top-left cell, opens the right button's menu over
+// the board's cursor (PageBoard) or the canvas's centre, its first entry
+// focused. While one is open, the page's
 // mouse input goes to the menus alone: pressing and releasing an entry
 // chooses it, resting on or pressing an entry with a submenu opens the
-// submenu beside it, and a press anywhere else closes them all. Up and down
+// submenu beside it, and a press anywhere else closes them all. A click
+// alone, as a screen reader's activation is, chooses an entry too, or goes
+// into its submenu. Up and down
 // (and Home, End) move through a menu's entries, right opens a submenu and
 // left closes it, Enter or Space chooses, Escape or Tab closes them all. The
 // keyboard's focus goes back to the canvas when they close.
 mergeInto(LibraryManager.library, {
-  $PageMenus__deps: ['$Browser'],
+  $PageMenus__deps: ['$Browser', '$PageBoard'],
   $PageMenus__postset: 'PageMenus.listen();',
   $PageMenus: {
     // Menu number: its entries, each {label, value} or {label, subMenu}.
@@ -23,11 +26,15 @@ mergeInto(LibraryManager.library, {
     open: [],
     // The entry pressed, which a release over it chooses.
     pressed: null,
+    // The entry released, whose click that follows is the mouse's, done.
+    released: null,
+    // The right button's menu's control, for a screen reader.
+    control: null,
 
     listen: function() {
       // On the window and in the capture phase, as GLUT listens, and before
       // GLUT starts: these see each event first and can keep it from GLUT.
-      var types = ['mousedown', 'mouseup', 'mousemove', 'keydown', 'contextmenu'];
+      var types = ['mousedown', 'mouseup', 'mousemove', 'click', 'keydown', 'contextmenu'];
       types.forEach(function(type) {
         window.addEventListener(type, PageMenus.onEvent, true);
       });
@@ -55,6 +62,18 @@ mergeInto(LibraryManager.library, {
         '.glut-menu-entry[data-sub-menu]::after { content: "\\25B8"; float: right; ' +
         'margin-right: -16px; }';
       document.head.appendChild(style);
+    },
+
+    // The canvas, and the control, tell a reader whether the menu is open.
+    expanded: function(open) {
+      [Module['canvas'], PageMenus.control].forEach(function(element) {
+        if (element) element.setAttribute('aria-expanded', open ? 'true' : 'false');
+      });
+    },
+
+    // What the menu key does, asked for by a click on the control.
+    askFromKeyboard: function() {
+      if (PageMenus.attached[2] !== undefined) _menuAsked(PageMenus.attached[2], 1, 0, 0);
     },
 
     isMenuKey: function(event) {
@@ -98,7 +117,7 @@ mergeInto(LibraryManager.library, {
       element.style.left = Math.max(0, Math.min(left, window.innerWidth - width)) + 'px';
       element.style.top = Math.max(0, Math.min(top, window.innerHeight - height)) + 'px';
       PageMenus.open.push(element);
-      Module['canvas'].setAttribute('aria-expanded', 'true');
+      PageMenus.expanded(true);
       return element;
     },
 
@@ -117,9 +136,9 @@ mergeInto(LibraryManager.library, {
                      (focused.closest && focused.closest('.glut-menu'));
       PageMenus.closeAfter(null);
       PageMenus.pressed = null;
-      var canvas = Module['canvas'];
-      canvas.setAttribute('aria-expanded', 'false');
-      if (hadFocus) canvas.focus({preventScroll: true});
+      PageMenus.released = null;
+      PageMenus.expanded(false);
+      if (hadFocus) Module['canvas'].focus({preventScroll: true});
     },
 
     // Lights and focuses the entry, closing any submenu of its menu.
@@ -228,7 +247,7 @@ mergeInto(LibraryManager.library, {
           }
           event.preventDefault();
           event.stopImmediatePropagation();
-          _menuAsked(PageMenus.attached[2], 1, 0, 0);
+          PageMenus.askFromKeyboard();
           return;
         case 'mousedown':
         case 'mouseup':
@@ -269,6 +288,17 @@ mergeInto(LibraryManager.library, {
             PageMenus.choose(item);
           }
           PageMenus.pressed = null;
+          PageMenus.released = item;
+          break;
+        case 'click':
+          if (item && item !== PageMenus.released) {
+            if (item.dataset.subMenu !== undefined) {
+              PageMenus.enter(item);
+            } else {
+              PageMenus.choose(item);
+            }
+          }
+          PageMenus.released = null;
           break;
       }
     },
@@ -294,7 +324,12 @@ mergeInto(LibraryManager.library, {
   pageMenuAttach: function(button, menu) {
     PageMenus.attached[button] = menu;
     Module['canvas'].setAttribute('aria-haspopup', 'menu');
-    Module['canvas'].setAttribute('aria-expanded', 'false');
+    if (button == 2 && !PageMenus.control) {
+      PageMenus.control = PageBoard.addControl('button', 'Menu', 0, 0, 1, 1,
+                                               PageMenus.askFromKeyboard);
+      PageMenus.control.setAttribute('aria-haspopup', 'menu');
+    }
+    PageMenus.expanded(false);
   },
 
   // At (left, top) of the viewport, or, asked from the keyboard, over the
@@ -307,7 +342,7 @@ mergeInto(LibraryManager.library, {
     if (fromKeyboard) {
       var canvas = Module['canvas'];
       var box = canvas.getBoundingClientRect();
-      var anchor = Module['menuAnchor'] ? Module['menuAnchor']() : null;
+      var anchor = PageBoard.cursorCentre();
       var x = anchor ? anchor.x : canvas.width / 2;
       var y = anchor ? anchor.y : canvas.height / 2;
       left = box.left + x * box.width / canvas.width;

@@ -8,6 +8,7 @@ std::vector<std::string> sentences;
 std::vector<std::string> boardCells;
 int cursorCell = -1;
 int boardSends = 0;
+std::vector<std::string> menuChoices;
 
 }  // namespace
 
@@ -19,6 +20,10 @@ void sendAnnouncement(const std::string& sentence) {
 
 void sendCursorReadout(const std::string& sentence) {
     sentences.push_back(sentence);
+}
+
+void sendMainMenuChoices(const std::vector<std::string>& choices) {
+    menuChoices = choices;
 }
 
 void sendBoardCells(const std::vector<std::string>& cells, int cursor) {
@@ -36,6 +41,9 @@ const std::vector<std::string>& boardCellsSent() {
 int cursorCellSent() {
     return cursorCell;
 }
+const std::vector<std::string>& mainMenuChoicesSent() {
+    return menuChoices;
+}
 int boardSendCount() {
     return boardSends;
 }
@@ -45,4 +53,5 @@ void clearSentences() {
     boardCells.clear();
     cursorCell = -1;
     boardSends = 0;
+    menuChoices.clear();
 }

@@ -82,9 +82,23 @@ TEST_F(Narrator, TheMainMenuAndTheFarewellAreSaidAsTheyFirstAppear) {
     sayScreen();
     EXPECT_EQ(sentencesSent(), Sentences{mainMenuSentence()}) << "once, however many frames";
     EXPECT_TRUE(boardCellsSent().empty()) << "no board off the game screens";
+    EXPECT_EQ(mainMenuChoicesSent(), mainMenuChoices());
     screen = SCREEN_EXIT;
     sayScreen();
     EXPECT_EQ(sentencesSent().back(), farewellSentence());
+    EXPECT_TRUE(mainMenuChoicesSent().empty()) << "no game to choose on the farewell";
+}
+
+TEST_F(Narrator, TheMainMenusGamesGoAwayWithIt) {
+    screen = SCREEN_MAIN_MENU;
+    gameMode = MODE_NONE;
+    sayScreen();
+    ASSERT_EQ(mainMenuChoicesSent().size(), 3u);
+    screen = SCREEN_VS_COMPUTER;
+    gameMode = MODE_VS_COMPUTER;
+    sayScreen();
+    EXPECT_TRUE(mainMenuChoicesSent().empty());
+    EXPECT_EQ(boardCellsSent().size(), 9u);
 }
 
 TEST_F(Narrator, TheBoardsCellsGoOutTopRowFirstWithTheCursorsAmongThem) {

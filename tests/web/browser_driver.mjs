@@ -49,10 +49,22 @@
 //                       "live=POLITENESS:TEXT" then, if there is a grid,
 //                       "|grid=NAME:CELL;CELL;..." with "*" after the
 //                       selected cell's name; then
-//                       "|app=NAME:HASPOPUP:EXPANDED", the canvas
-//                       (Chromium only)
+//                       "|app=NAME:HASPOPUP:EXPANDED", the canvas, then
+//                       "|buttons=NAME;NAME;..." (Chromium only)
 //   pointer-events      how many mouse and touch events the page has seen
 //                       (Chromium and Firefox)
+//   input-seen          how many mouse, pointer and touch events have reached
+//                       the canvas, and how many keys the page has seen, since
+//                       it opened: "POINTER KEYS"
+//   controls            the controls a screen reader finds over the canvas,
+//                       as the page's roles and names give them, with their
+//                       boxes in the canvas's pixels:
+//                       "ROLE:NAME@X,Y,WIDTH,HEIGHT" joined by "|"
+//   activate NAME       a click dispatched to the control, or the open menu's
+//                       entry, a reader finds by that name (the whole name, or
+//                       what comes before its first comma), as a reader's
+//                       activation dispatches it; answers with its whole name
+//   readout             what the cursor's live region holds
 //   scrolled            how far the page is scrolled down, in CSS pixels
 //   title               the page's title
 //   restart             the ended page's button to play again, then waits
@@ -130,6 +142,25 @@ async function waitUntil(fn, ...args) {
   }
 }
 await waitUntil(() => document.getElementById('canvas') != null);
+
+// Counts what reaches the canvas from the pointer and what the keyboard
+// presses anywhere, from the page's opening.
+function watchInput() {
+  return tab.evaluate(() => {
+    window.testsInput = {pointer: 0, keys: 0};
+    ['mousedown', 'mouseup', 'click', 'pointerdown', 'pointerup', 'touchstart', 'touchend']
+      .forEach((type) => document.getElementById('canvas').addEventListener(type, () => {
+        window.testsInput.pointer += 1;
+      }, true));
+    window.addEventListener('keydown', () => { window.testsInput.keys += 1; }, true);
+  });
+}
+await watchInput();
+
+// The controls a reader can reach: those with a role the page gives its
+// controls, and the open menus' entries; the hidden ones aside.
+const READERS_CONTROLS =
+  '#vida-controls [role=button], #vida-controls [role=gridcell], [role=menuitem]';
 
 async function canvasBox() {
   return tab.evaluate(() => {
@@ -318,7 +349,41 @@ const commands = {
       answer += '|app=' + name(canvas) + ':' + property(canvas, 'hasPopup') + ':' +
                 Boolean(property(canvas, 'expanded'));
     }
+    answer += '|buttons=' + shown.filter((node) => role(node) == 'button').map(name).join(';');
     return answer;
+  },
+  async 'input-seen'() {
+    return tab.evaluate(() => window.testsInput.pointer + ' ' + window.testsInput.keys);
+  },
+  async controls() {
+    return tab.evaluate((found) => {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      const scale = canvas.width / box.width;
+      return Array.from(document.querySelectorAll(found))
+        .filter((control) => !control.closest('[hidden]')).map((control) => {
+        const place = control.getBoundingClientRect();
+        return control.getAttribute('role') + ':' + control.textContent + '@' +
+          [place.x - box.x, place.y - box.y, place.width, place.height]
+            .map((value) => (value * scale).toFixed(2)).join(',');
+      }).join('|');
+    }, READERS_CONTROLS);
+  },
+  async activate(...words) {
+    const wanted = words.join(' ');
+    const name = await tab.evaluate((found, wanted) => {
+      const control = Array.from(document.querySelectorAll(found)).find((control) =>
+        !control.closest('[hidden]') &&
+        (control.textContent == wanted || control.textContent.startsWith(wanted + ',')));
+      if (!control) return null;
+      control.click();
+      return control.textContent;
+    }, READERS_CONTROLS, wanted);
+    if (name === null) throw new Error('a reader finds no control named ' + wanted);
+    return name;
+  },
+  async readout() {
+    return tab.evaluate(() => document.getElementById('vida-cursor').textContent);
   },
   async scrolled() {
     return String(await tab.evaluate(() => window.scrollY));
@@ -339,6 +404,7 @@ const commands = {
     });
     await tab.click(button.x, button.y, 'left');
     await waitUntil(() => !window.testsLeaving && document.getElementById('canvas') != null);
+    await watchInput();
     return '';
   },
   async sync() {

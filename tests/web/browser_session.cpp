@@ -367,6 +367,22 @@ int BrowserSession::pointerEvents() const {
     return count ? std::stoi(*count) : -1;
 }
 
+std::string BrowserSession::inputSeen() const {
+    return ask("input-seen").value_or("");
+}
+
+std::string BrowserSession::controls() const {
+    return ask("controls").value_or("");
+}
+
+std::optional<std::string> BrowserSession::activate(const std::string& name) {
+    return ask("activate " + name);
+}
+
+std::string BrowserSession::readout() const {
+    return ask("readout").value_or("");
+}
+
 int BrowserSession::scrolled() const {
     const std::optional<std::string> pixels = ask("scrolled");
     return pixels ? std::stoi(*pixels) : -1;

@@ -102,10 +102,26 @@ public:
     // The live region and the board's grid as Chromium's accessibility tree
     // gives them to screen readers: "live=polite:TEXT|grid=NAME:CELL;CELL*;…",
     // the selected cell marked with "*"; then the canvas,
-    // "|app=NAME:menu:true" while its menu is open.
+    // "|app=NAME:menu:true" while its menu is open; then the buttons,
+    // "|buttons=NAME;NAME;…".
     std::string accessibilityTree() const;
     // How many mouse and touch events the page has seen.
     int pointerEvents() const;
+    // How many mouse, pointer and touch events have reached the canvas, and
+    // how many keys the page has seen, since it opened: "POINTER KEYS".
+    std::string inputSeen() const;
+    // The controls a screen reader finds over the canvas and in an open menu,
+    // as the page's roles and names give them, with their boxes in the
+    // canvas's pixels from its top-left corner: "ROLE:NAME@X,Y,WIDTH,HEIGHT"
+    // joined by "|".
+    std::string controls() const;
+    // Activates the control a reader finds by that name (the whole name, or
+    // what comes before its first comma) as a reader does: a click
+    // dispatched to it, no pointer anywhere. Answers with its whole name, or
+    // nothing if there is no such control.
+    std::optional<std::string> activate(const std::string& name);
+    // What the live region of the board's cursor holds.
+    std::string readout() const;
     // How far the page is scrolled down, in CSS pixels.
     int scrolled() const;
     std::string title() const;
