@@ -8,7 +8,6 @@
 #include <chrono>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "browser_session.h"
@@ -95,6 +94,28 @@ int lastSaid(const BrowserSession& game) {
     return ::testing::AssertionFailure()
            << "after sentence " << since << " the live region never said \"" << words
            << "\"; it holds: " << said;
+}
+
+// Nothing was said after sentence `since` until the sentence that holds
+// `words`, which comes next: what should have said nothing is bounded by what
+// follows it, however slow the page.
+::testing::AssertionResult nextSaidAfter(const BrowserSession& game, int since,
+                                         const std::string& words) {
+    const ::testing::AssertionResult heard = saysAfter(game, since, words);
+    if (!heard) {
+        return heard;
+    }
+    const std::string said = game.said();
+    for (const Sentence& sentence : sentencesIn(said)) {
+        if (sentence.number > since) {
+            if (sentence.text.find(words) != std::string::npos) {
+                return ::testing::AssertionSuccess();
+            }
+            return ::testing::AssertionFailure() << "\"" << sentence.text << "\" was said before \""
+                                                 << words << "\"; the live region holds: " << said;
+        }
+    }
+    return ::testing::AssertionFailure() << "nothing after sentence " << since;
 }
 
 // The board's grid as a screen reader meets it, the cursor's cell selected.
@@ -426,8 +447,10 @@ TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage)
     game.tapKey(XK_Escape);
     EXPECT_EQ(game.openMenus(), 0);
     EXPECT_EQ(game.focused(), "canvas");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(lastSaid(game), opened) << game.said();
+    // Had Escape reached the game, the farewell would be said before it.
+    game.tapKey(XK_1);
+    EXPECT_TRUE(nextSaidAfter(game, opened, "Jogador X Jogador. Novo jogo"));
+    game.tapKey(XK_m);
     EXPECT_TRUE(game.waitFor(mainMenu));
 
     // The page scrolls to what has the focus, out of the screenshots' reach:
@@ -437,14 +460,14 @@ TEST(KeyboardOnly, ArrowsScrollNothingTheMenuKeepsItsKeysAndTabLeavesForThePage)
     EXPECT_EQ(game.focused(), "summary");
     game.tapKey(XK_1);
     game.tapKey(XK_Return);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    EXPECT_EQ(lastSaid(game), before)
-        << "a key on the page's own control reached the game: " << game.said();
     EXPECT_EQ(game.accessibilityTree().find("grid="), std::string::npos);
     game.tapKey(XK_Tab, true);
     EXPECT_EQ(game.focused(), "canvas");
-    game.tapKey(XK_1);
-    EXPECT_TRUE(saysAfter(game, before, "Jogador X Jogador. Novo jogo"));
+    // Had the '1' on the page's own control reached the game, its game of two
+    // would be said first, and the '2' after it would do nothing.
+    game.tapKey(XK_2);
+    EXPECT_TRUE(nextSaidAfter(game, before, "Jogador X Computador. Novo jogo"))
+        << "a key on the page's own control reached the game";
     EXPECT_TRUE(gridShows(game, ".../.../...", -1, -1));
     EXPECT_EQ(game.pageErrors(), 0);
 }
