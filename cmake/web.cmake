@@ -1,6 +1,7 @@
-# The web build, with Debian's emscripten. Emscripten carries OpenGL, GLU and
-# GLUT itself, as JavaScript over WebGL, with OpenGL 1 emulated; what its GLUT
-# lacks (menus, bitmap fonts) the game brings in files of its own, *_web.
+# The web build, with Debian's emscripten. Emscripten carries GLUT as
+# JavaScript; the game draws through a WebGL backend of its own, which makes
+# the OpenGL 1 calls it uses and no other, and what emscripten's GLUT lacks
+# (menus, bitmap fonts) the game brings in files of its own too, *_web.
 
 # Emscripten's JavaScript tools look for their modules (acorn) where Debian's
 # node looks; a node from elsewhere, such as NodeSource's, is told where.
@@ -17,7 +18,11 @@ foreach(target OpenGL::GL OpenGL::GLU GLUT::GLUT)
 endforeach()
 set(OPENGL_INCLUDE_DIR "")
 set(GLUT_INCLUDE_DIR "")
-target_link_options(OpenGL::GL INTERFACE -sLEGACY_GL_EMULATION=1)
+# Emscripten's GLUT, without the other libraries it would link of itself: not
+# its OpenGL, so that the game's GL is src/web's backend alone, and a GL call
+# the backend does not make fails the link. The game's OpenGL and GLU are
+# vida_web; a page that wants emscripten's own WebGL asks for it (-lGL).
+target_link_options(GLUT::GLUT INTERFACE -sAUTO_JS_LIBRARIES=0 -lglut)
 
 # Lighter: the game throws no exception and asks no type at run time, and the
 # optimiser, working for size, sees the whole program at once when linking.
