@@ -4,10 +4,15 @@
 # (menus, bitmap fonts) the game brings in files of its own too, *_web.
 
 # Emscripten's JavaScript tools look for their modules (acorn) where Debian's
-# node looks; a node from elsewhere, such as NodeSource's, is told where.
+# node looks; a node from elsewhere, such as NodeSource's, is told where. The
+# pages' JavaScript goes through the Closure compiler from npm, which
+# packaging/web installs into the build folder.
+set(VIDA_CLOSURE_COMPILER ${CMAKE_BINARY_DIR}/closure-compiler/node_modules/.bin/google-closure-compiler)
+set(web_link_environment EM_CLOSURE_COMPILER=${VIDA_CLOSURE_COMPILER})
 if(EXISTS /usr/share/nodejs)
-    set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+    list(APPEND web_link_environment NODE_PATH=/usr/share/nodejs)
 endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env ${web_link_environment})
 
 # Emscripten's own FindOpenGL defines no targets, and the headers are in its
 # compiler's own sysroot, which comes first only if not named again.
