@@ -33,7 +33,32 @@ function watchFirstFrame() {
       return call.apply(this, args);
     };
   };
+  // When each step towards the first frame is over, from the navigation's
+  // start: the context made, the pictures uploaded, the first frame begun
+  // (its clear) and drawn.
+  const steps = window.firstFrameSteps = {};
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function(...args) {
+    const context = getContext.apply(this, args);
+    steps.context ??= performance.now();
+    return context;
+  };
+  const texImage2D = gl.texImage2D;
+  gl.texImage2D = function(...args) {
+    const result = texImage2D.apply(this, args);
+    if (steps.begun === undefined) steps.pictures = performance.now();
+    return result;
+  };
+  for (const draw of ['drawArrays', 'drawElements']) {
+    const call = gl[draw];
+    gl[draw] = function(...args) {
+      const result = call.apply(this, args);
+      steps.drawn ??= performance.now();
+      return result;
+    };
+  }
   wrap('clear', () => {
+    steps.begun ??= performance.now();
     counts.frameDraws = 0;
     counts.frameTextures = new Set();
     if (window.firstFrameAt === undefined) {
@@ -71,16 +96,33 @@ async function firstFrame(file) {
   await page.goto('file://' + path.resolve(file));
   await page.waitForFunction(() => window.firstFrameAt, {timeout: 60000});
   const ms = await page.evaluate(() => window.firstFrameAt);
-  return {page, ms};
+  const steps = await page.evaluate(() => {
+    const navigation = performance.getEntriesByType('navigation')[0];
+    const steps = window.firstFrameSteps;
+    return {
+      'page read': navigation.responseEnd,
+      'page parsed, its scripts run': navigation.domInteractive,
+      'WebGL context made': steps.context,
+      'pictures uploaded': steps.pictures ?? steps.context,
+      'first frame begun': steps.begun,
+      'first frame drawn': steps.drawn ?? steps.begun,
+      'first frame shown': window.firstFrameAt,
+    };
+  });
+  return {page, ms, steps};
 }
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const times = {game: [], floor: []};
+const stepTimes = {game: {}, floor: {}};
 // One load of each first, to warm the browser's caches for both alike.
 for (let load = 0; load <= LOADS; ++load) {
   for (const [name, file] of [['floor', floorPage], ['game', gamePage]]) {
-    const {page, ms} = await firstFrame(file);
-    if (load > 0) times[name].push(ms);
+    const {page, ms, steps} = await firstFrame(file);
+    if (load > 0) {
+      times[name].push(ms);
+      for (const [step, at] of Object.entries(steps)) (stepTimes[name][step] ??= []).push(at);
+    }
     await page.close();
   }
 }
@@ -129,4 +171,15 @@ console.log(`main menu, first frame: ${mainMenu.draws} WebGL draws, ${
 console.log(`game frame, pictures: ${gameFrame.draws} WebGL draws, ${
     gameFrame.textures} textures shown, ${gameFrame.programs} shader programs since the page opened (goal: at most one draw a texture, plus one): ${
     verdict(gameFrame.textures === 3 && gameFrame.draws <= gameFrame.textures + 1)}`);
+// Where the first frame's time goes: each step's median time from the
+// navigation's start, and what it adds over the step before, for each page.
+console.log(`the way to the first frame, medians of ${LOADS} (ms from the navigation's start, and each step's own):`);
+let previous = {game: 0, floor: 0};
+for (const step of Object.keys(stepTimes.game)) {
+  const at = {game: median(stepTimes.game[step]), floor: median(stepTimes.floor[step])};
+  console.log(`  ${step.padEnd(30)} game ${at.game.toFixed(1).padStart(6)} (${
+      (at.game - previous.game).toFixed(1).padStart(5)})   floor ${at.floor.toFixed(1).padStart(6)} (${
+      (at.floor - previous.floor).toFixed(1).padStart(5)})`);
+  previous = at;
+}
 console.log(`main menu waiting:    the browser busy ${busyMsPerSecond.toFixed(1)} ms a second`);
