@@ -3,24 +3,39 @@
 // into the page (cmake/web.cmake), so a call the game starts to make that is
 // not here fails the page's link as an undefined symbol.
 //
-// | Call | What it does here |
-// |---|---|
-// | `glBegin(GL_QUADS)`, `glBegin(GL_POLYGON)`, `glEnd` | the vertices between them become triangles in the batch: two for each quad, a fan for a polygon (the game's are all convex); no other mode is drawn |
-// | `glVertex2i`, `glVertex2f` | a vertex, in the colour, texture coordinates and texturing current |
-// | `glColor3f` | the colour of the vertices that follow |
-// | `glTexCoord2f` | their texture coordinates |
-// | `glEnable`, `glDisable` of `GL_TEXTURE_2D` | whether they take the bound texture; no other capability is kept |
-// | `glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE or GL_REPLACE)` | whether the texture is tinted by their colour or shown as it is |
-// | `glBindTexture(GL_TEXTURE_2D, name)` | the texture they take: as in OpenGL 1.1, the game names its textures itself |
-// | `glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, w, h, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels)` | the bound texture's picture; one of no pixels (a picture that failed to load) is made one white texel, so that its quads show their own colour, as on the desktop; sides that are not powers of two are clamped to the edge, the only way WebGL 1 samples them |
-// | `glTexParameteri(GL_TEXTURE_2D, …)` | the bound texture's filters |
-// | `glPixelStorei(GL_UNPACK_ALIGNMENT, n)` | the alignment of the rows of the pictures that follow |
-// | `glClearColor`, `glClear(GL_COLOR_BUFFER_BIT)` | the clear drops whatever waits to be drawn, which it would cover |
-// | `glViewport` | the window's pixels drawn into |
-// | `glMatrixMode`, `glLoadIdentity`, `gluOrtho2D` | the projection and model-view matrices, which the vertex shader applies as OpenGL does |
-// | `glFlush` | nothing: what is drawn shows once the browser has its thread back |
-// | `glutCreateWindow` | the WebGL context, and the one shader program that draws everything, compiled there, once |
-// | `glRasterPos2f`, `glutBitmapCharacter` | (bitmap_text_web.cpp) the glyphs' pixels as rectangles in the same batch |
+// The calls, and what each does here:
+//
+// glBegin(GL_QUADS),        the vertices between them become triangles in the batch: two for
+//   glBegin(GL_POLYGON),    each quad, a fan for a polygon (the game's are all convex); no other
+//   glEnd                   mode is drawn
+// glVertex2i, glVertex2f    a vertex, in the colour, texture coordinates and texturing current
+// glColor3f                 the colour of the vertices that follow
+// glTexCoord2f              their texture coordinates
+// glEnable, glDisable       of GL_TEXTURE_2D: whether they take the bound texture; no other
+//                           capability is kept
+// glTexEnvf                 GL_TEXTURE_ENV_MODE, GL_MODULATE or GL_REPLACE: whether the texture
+//                           is tinted by their colour or shown as it is
+// glBindTexture             the texture they take: as in OpenGL 1.1, the game names its
+//                           textures itself
+// glTexImage2D              GL_RGB pictures of GL_UNSIGNED_BYTE: the bound texture's picture.
+//                           One of no pixels (a picture that failed to load) is made one white
+//                           texel, so that its quads show their own colour, as on the desktop;
+//                           sides that are not powers of two are clamped to the edge, the only
+//                           way WebGL 1 samples them
+// glTexParameteri           the bound texture's filters
+// glPixelStorei             GL_UNPACK_ALIGNMENT: the alignment of the rows of the pictures that
+//                           follow
+// glClearColor, glClear     GL_COLOR_BUFFER_BIT; the clear drops whatever waits to be drawn,
+//                           which it would cover
+// glViewport                the window's pixels drawn into
+// glMatrixMode,             the projection and model-view matrices, which the vertex shader
+//   glLoadIdentity,         applies as OpenGL does
+//   gluOrtho2D
+// glFlush                   nothing: what is drawn shows once the browser has its thread back
+// glutCreateWindow          the WebGL context, and the one shader program that draws everything,
+//                           compiled there, once
+// glRasterPos2f,            in bitmap_text_web.cpp: the glyphs' pixels as rectangles in the same
+//   glutBitmapCharacter     batch
 //
 // Everything waits in one batch, drawn in one WebGL draw once the browser
 // has its thread back (the frame is over, or a pause sleeps in it), or
@@ -46,8 +61,8 @@ void webglDraw(const void* vertices, int count, const GLuint* textures, int text
                const GLfloat* matrices);
 void webglClear(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha);
 void webglViewport(GLint x, GLint y, GLsizei width, GLsizei height);
-void webglUploadTexture(GLuint name, GLsizei width, GLsizei height, const void* pixels,
-                        int bytes, int alignment);
+void webglUploadTexture(GLuint name, GLsizei width, GLsizei height, const void* pixels, int bytes,
+                        int alignment);
 void webglTextureParameter(GLuint name, GLenum parameter, GLint value);
 }
 
