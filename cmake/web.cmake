@@ -32,3 +32,16 @@ target_link_options(GLUT::GLUT INTERFACE -sAUTO_JS_LIBRARIES=0 -lglut)
 # Lighter: the game throws no exception and asks no type at run time, and the
 # optimiser, working for size, sees the whole program at once when linking.
 add_compile_options(-Oz -flto -fno-exceptions -fno-rtti)
+
+# web_page_program(PROGRAM): the program, once linked into its page, carried
+# there as a string of bytes rather than base64, which gzip compresses nearly
+# as well as the bytes themselves (packaging/web/program_as_bytes.py, on the
+# Python emscripten's own tools run on). CMake takes a program's post-link
+# steps only from the directory that makes it, which calls this.
+find_program(PYTHON3 python3 REQUIRED)
+function(web_page_program program)
+    add_custom_command(TARGET ${program} POST_BUILD
+        COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/packaging/web/program_as_bytes.py
+                $<TARGET_FILE:${program}>
+        VERBATIM)
+endfunction()
