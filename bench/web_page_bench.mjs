@@ -25,7 +25,9 @@ const IDLE_SECONDS = 3;
 // and, for each frame since its clear, the draws and the textures bound.
 function watchFirstFrame() {
   const gl = WebGLRenderingContext.prototype;
-  const counts = window.webglCounts = {draws: 0, programs: 0, frameDraws: 0, frameTextures: new Set()};
+  const counts = window.webglCounts = {
+    draws: 0, programs: 0, frameDraws: 0, frameTextures: new Set(),
+  };
   const wrap = (name, count) => {
     const call = gl[name];
     gl[name] = function(...args) {
@@ -169,17 +171,19 @@ console.log(`main menu, first frame: ${mainMenu.draws} WebGL draws, ${
     PROGRAMS_GOAL}): ${verdict(mainMenu.draws <= MAIN_MENU_DRAWS_GOAL &&
                                mainMenu.programs <= PROGRAMS_GOAL)}`);
 console.log(`game frame, pictures: ${gameFrame.draws} WebGL draws, ${
-    gameFrame.textures} textures shown, ${gameFrame.programs} shader programs since the page opened (goal: at most one draw a texture, plus one): ${
+    gameFrame.textures} textures shown, ${gameFrame.programs} shader programs since the page ${
+    ''}opened (goal: at most one draw a texture, plus one): ${
     verdict(gameFrame.textures === 3 && gameFrame.draws <= gameFrame.textures + 1)}`);
 // Where the first frame's time goes: each step's median time from the
 // navigation's start, and what it adds over the step before, for each page.
-console.log(`the way to the first frame, medians of ${LOADS} (ms from the navigation's start, and each step's own):`);
+console.log(`the way to the first frame, medians of ${LOADS} (ms from the navigation's start, ${
+    ''}and each step's own):`);
 let previous = {game: 0, floor: 0};
+const ms = (value) => value.toFixed(1).padStart(6);
 for (const step of Object.keys(stepTimes.game)) {
   const at = {game: median(stepTimes.game[step]), floor: median(stepTimes.floor[step])};
-  console.log(`  ${step.padEnd(30)} game ${at.game.toFixed(1).padStart(6)} (${
-      (at.game - previous.game).toFixed(1).padStart(5)})   floor ${at.floor.toFixed(1).padStart(6)} (${
-      (at.floor - previous.floor).toFixed(1).padStart(5)})`);
+  console.log(`  ${step.padEnd(30)} game ${ms(at.game)} (${ms(at.game - previous.game)})   ${
+      ''}floor ${ms(at.floor)} (${ms(at.floor - previous.floor)})`);
   previous = at;
 }
 console.log(`main menu waiting:    the browser busy ${busyMsPerSecond.toFixed(1)} ms a second`);

@@ -7,8 +7,8 @@
 # node looks; a node from elsewhere, such as NodeSource's, is told where. The
 # pages' JavaScript goes through the Closure compiler from npm, which
 # packaging/web installs into the build folder.
-set(VIDA_CLOSURE_COMPILER ${CMAKE_BINARY_DIR}/closure-compiler/node_modules/.bin/google-closure-compiler)
-set(web_link_environment EM_CLOSURE_COMPILER=${VIDA_CLOSURE_COMPILER})
+set(closure_compiler ${CMAKE_BINARY_DIR}/closure-compiler/node_modules/.bin/google-closure-compiler)
+set(web_link_environment EM_CLOSURE_COMPILER=${closure_compiler})
 if(EXISTS /usr/share/nodejs)
     list(APPEND web_link_environment NODE_PATH=/usr/share/nodejs)
 endif()

@@ -137,7 +137,8 @@ mergeInto(LibraryManager.library, {
     }
     for (var matrix = 0; matrix < 2; ++matrix) {
       var start = (matrices >> 2) + 16 * matrix;
-      gl.uniformMatrix4fv(PageGl.matrixLocations[matrix], false, HEAPF32.subarray(start, start + 16));
+      gl.uniformMatrix4fv(PageGl.matrixLocations[matrix], false,
+                          HEAPF32.subarray(start, start + 16));
     }
     gl.drawArrays(gl.TRIANGLES, 0, count);
   },
