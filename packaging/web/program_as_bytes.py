@@ -42,7 +42,12 @@ def main(page):
     with open(page, encoding='utf-8', newline='') as file:
         html = file.read()
     programs = PROGRAM.findall(html)
-    if len(programs) != 1:
+    if not programs:
+        # Another emscripten may carry its program otherwise: the page still
+        # plays, only heavier.
+        print(f'{page}: no program in base64 found; the page is left as it is', file=sys.stderr)
+        return
+    if len(programs) > 1:
         sys.exit(f'{page}: {len(programs)} programs in base64, where one was expected')
     program = base64.b64decode(programs[0], validate=True)
     string = as_string(program)
