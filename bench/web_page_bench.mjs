@@ -176,6 +176,8 @@ console.log(`game frame, pictures: ${gameFrame.draws} WebGL draws, ${
     verdict(gameFrame.textures === 3 && gameFrame.draws <= gameFrame.textures + 1)}`);
 // Where the first frame's time goes: each step's median time from the
 // navigation's start, and what it adds over the step before, for each page.
+// The program may start before the page is parsed to its end, and then that
+// step's own time is negative.
 console.log(`the way to the first frame, medians of ${LOADS} (ms from the navigation's start, ${
     ''}and each step's own):`);
 let previous = {game: 0, floor: 0};
