@@ -101,9 +101,12 @@ PACKAGE_PACKAGES=(
 )
 
 # What the web page needs: emscripten (which brings node to run its tools),
-# freeglut's library for its glyph tables (with the game's packages), and
-# python3, which serves the page to a browser in scripts/serve-web.
+# npm, which installs the Closure compiler that emscripten runs over the
+# page's JavaScript, freeglut's library for its glyph tables (with the game's
+# packages), and python3, which serves the page to a browser in
+# scripts/serve-web. NodeSource's nodejs carries its own npm.
 WEB_PACKAGES=(emscripten=emcc python3=python3)
+command -v npm >/dev/null || WEB_PACKAGES+=(npm=npm)
 
 # emscripten_toolchain: the CMake toolchain file of the installed emscripten.
 emscripten_toolchain() {

@@ -17,7 +17,7 @@ mergeInto(LibraryManager.library, {
     if (!region) return;
     var paragraph = document.createElement('p');
     paragraph.textContent = UTF8ToString(sentence);
-    paragraph.dataset.said = ++PageAnnouncements.said;
+    paragraph.dataset['said'] = ++PageAnnouncements.said;
     region.appendChild(paragraph);
     while (region.children.length > PageAnnouncements.KEPT) region.firstChild.remove();
   },

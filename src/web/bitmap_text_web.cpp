@@ -1,18 +1,16 @@
 // Bitmap text, which WebGL and emscripten's GLUT lack: the raster position
 // and GLUT's bitmap characters. Each character is drawn from freeglut's own
-// glyph table as quads over its lit pixels, on the very pixels glBitmap
-// lights, so the texts come out as on the desktop. The quads take the colour
-// current when they are drawn, where OpenGL would take the one current when
-// the raster position was set; the game never changes it in between, and a
-// change of colour draws the text written before it.
-#include "bitmap_text_web.h"
-
+// glyph table as rectangles over its lit pixels, on the very pixels glBitmap
+// lights, in the colour current when the raster position was set, as in
+// OpenGL; the rectangles join the batch of everything else the frame draws
+// (gl_backend_web.cpp).
 #include <GL/glut.h>
 
 #include <cmath>
 #include <vector>
 
 #include "bitmap_fonts.h"
+#include "gl_backend_web.h"
 
 // GLUT names a font by the address of one of these; their values mean nothing.
 void* glutBitmapTimesRoman24 = nullptr;
@@ -24,45 +22,13 @@ struct RasterPosition {
     double x = 0.0;  // window pixels, from the bottom left
     double y = 0.0;
     bool valid = false;
+    VertexColour colour{1.0f, 1.0f, 1.0f};
 };
 
 RasterPosition raster;
 
-// column-major 4 x 4 matrix times (x, y, 0, 1)
-void transform(const GLfloat m[16], const double in[4], double out[4]) {
-    for (int row = 0; row < 4; ++row) {
-        out[row] = m[row] * in[0] + m[4 + row] * in[1] + m[8 + row] * in[2] + m[12 + row] * in[3];
-    }
-}
-
 bool isLit(const unsigned char* rowBytes, int column) {
     return (rowBytes[column / 8] & (0x80 >> (column % 8))) != 0;
-}
-
-// The quads are given in window pixels: while they are drawn, the matrices
-// map the viewport's pixels one to one. Gives the matrix mode to go back to.
-GLint beginWindowPixels() {
-    GLint matrixMode = GL_MODELVIEW;
-    glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(viewport[0], viewport[0] + viewport[2], viewport[1], viewport[1] + viewport[3], -1.0,
-            1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    return matrixMode;
-}
-
-void endWindowPixels(GLint matrixMode) {
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glMatrixMode(matrixMode);
 }
 
 // A glyph's lit pixels as rectangles: runs of lit pixels in a row, each run
@@ -145,42 +111,16 @@ const std::vector<Rectangle>& rectanglesOf(Font& font, int character) {
     return glyph.rectangles;
 }
 
-// The quads of the characters written since the text was last drawn, in
-// window pixels: the emulation draws each call from the program far more
-// slowly than a vertex from an array, so the texts wait to be drawn together.
-std::vector<GLfloat> waiting;
-
-// The glyph's rectangles, its bottom-left corner at (left, bottom).
-void addGlyph(const std::vector<Rectangle>& glyph, int left, int bottom) {
-    for (const Rectangle& r : glyph) {
-        const GLfloat x0 = static_cast<GLfloat>(left + r.x0);
-        const GLfloat x1 = static_cast<GLfloat>(left + r.x1);
-        const GLfloat y0 = static_cast<GLfloat>(bottom + r.y0);
-        const GLfloat y1 = static_cast<GLfloat>(bottom + r.y1);
-        waiting.insert(waiting.end(), {x0, y0, x1, y0, x1, y1, x0, y1});
-    }
-}
-
 }  // namespace
 
 void glRasterPos2f(GLfloat x, GLfloat y) {
-    GLfloat modelview[16];
-    GLfloat projection[16];
-    GLint viewport[4];
-    glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    const double object[4] = {x, y, 0.0, 1.0};
-    double eye[4];
-    double clip[4];
-    transform(modelview, object, eye);
-    transform(projection, eye, clip);
     // Outside the clip volume the position is invalid, and text from it is
     // not drawn at all, as in OpenGL.
-    raster.valid = std::fabs(clip[0]) <= clip[3] && std::fabs(clip[1]) <= clip[3] &&
-                   std::fabs(clip[2]) <= clip[3];
-    raster.x = viewport[0] + (clip[0] / clip[3] + 1.0) * viewport[2] / 2.0;
-    raster.y = viewport[1] + (clip[1] / clip[3] + 1.0) * viewport[3] / 2.0;
+    const WindowPoint point = windowPointOf(x, y);
+    raster.x = point.x;
+    raster.y = point.y;
+    raster.valid = point.valid;
+    raster.colour = currentColour();
 }
 
 void glutBitmapCharacter(void* handle, int character) {
@@ -194,22 +134,12 @@ void glutBitmapCharacter(void* handle, int character) {
         // corner to whole pixels, a hair's breadth up so that a position
         // reached by rounding just below a pixel edge counts as on it.
         constexpr double EDGE = 0.0001;
-        addGlyph(rectanglesOf(*font, character),
-                 static_cast<int>(std::floor(raster.x + EDGE - table.xorig)),
-                 static_cast<int>(std::floor(raster.y + EDGE - table.yorig)));
+        const int left = static_cast<int>(std::floor(raster.x + EDGE - table.xorig));
+        const int bottom = static_cast<int>(std::floor(raster.y + EDGE - table.yorig));
+        for (const Rectangle& r : rectanglesOf(*font, character)) {
+            addWindowRectangle(left + r.x0, bottom + r.y0, left + r.x1, bottom + r.y1,
+                               raster.colour);
+        }
     }
     raster.x += table.characters[table.offsets[character]];
-}
-
-void drawWaitingText() {
-    if (waiting.empty()) {
-        return;
-    }
-    const GLint matrixMode = beginWindowPixels();
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glVertexPointer(2, GL_FLOAT, 0, waiting.data());
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(waiting.size() / 2));
-    glDisableClientState(GL_VERTEX_ARRAY);
-    endWindowPixels(matrixMode);
-    waiting.clear();
 }

@@ -89,7 +89,7 @@ mergeInto(LibraryManager.library, {
       element.className = 'glut-menu';
       element.setAttribute('role', 'menu');
       element.tabIndex = -1;
-      element.dataset.menu = menu;
+      element.dataset['menu'] = menu;
       if (opener) {
         element.setAttribute('aria-labelledby', opener.id);
         element.opener = opener;
@@ -103,11 +103,11 @@ mergeInto(LibraryManager.library, {
         item.tabIndex = -1;
         item.textContent = entry.label;
         if (entry.subMenu !== undefined) {
-          item.dataset.subMenu = entry.subMenu;
+          item.dataset['subMenu'] = entry.subMenu;
           item.setAttribute('aria-haspopup', 'menu');
           item.setAttribute('aria-expanded', 'false');
         } else {
-          item.dataset.value = entry.value;
+          item.dataset['value'] = entry.value;
         }
         element.appendChild(item);
       });
@@ -138,7 +138,7 @@ mergeInto(LibraryManager.library, {
       PageMenus.pressed = null;
       PageMenus.released = null;
       PageMenus.expanded(false);
-      if (hadFocus) Module['canvas'].focus({preventScroll: true});
+      if (hadFocus) Module['canvas'].focus({'preventScroll': true});
     },
 
     // Lights and focuses the entry, closing any submenu of its menu.
@@ -148,7 +148,7 @@ mergeInto(LibraryManager.library, {
       Array.prototype.forEach.call(menu.children, function(other) {
         other.classList.toggle('glut-menu-lit', other === item);
       });
-      item.focus({preventScroll: true});
+      item.focus({'preventScroll': true});
     },
 
     // Shows the entry's submenu beside its menu: on its right, else on its
@@ -156,7 +156,7 @@ mergeInto(LibraryManager.library, {
     openSubmenu: function(item) {
       var menu = item.parentNode;
       var entry = item.getBoundingClientRect();
-      var sub = PageMenus.openAt(+item.dataset.subMenu, entry.right, entry.top - 3, item);
+      var sub = PageMenus.openAt(+item.dataset['subMenu'], entry.right, entry.top - 3, item);
       var width = sub.offsetWidth;
       var left = menu.getBoundingClientRect().left - width;
       if (entry.right + width <= window.innerWidth) return sub;
@@ -172,7 +172,7 @@ mergeInto(LibraryManager.library, {
     // The pointer on an entry: lit, and its submenu open.
     point: function(item) {
       PageMenus.light(item);
-      if (item.dataset.subMenu !== undefined) PageMenus.openSubmenu(item);
+      if (item.dataset['subMenu'] !== undefined) PageMenus.openSubmenu(item);
     },
 
     // The keyboard into an entry's submenu, on its first entry.
@@ -183,9 +183,9 @@ mergeInto(LibraryManager.library, {
     },
 
     choose: function(item) {
-      var menu = +item.parentNode.dataset.menu;
+      var menu = +item.parentNode.dataset['menu'];
       PageMenus.closeAll();
-      _menuChosen(menu, +item.dataset.value);
+      _menuChosen(menu, +item.dataset['value']);
     },
 
     // A key while a menu is open: true if the menus took it.
@@ -214,14 +214,14 @@ mergeInto(LibraryManager.library, {
           PageMenus.light(items[items.length - 1]);
           return true;
         case 'ArrowRight':
-          if (current && current.dataset.subMenu !== undefined) PageMenus.enter(current);
+          if (current && current.dataset['subMenu'] !== undefined) PageMenus.enter(current);
           return true;
         case 'ArrowLeft':
           if (menu.opener) PageMenus.light(menu.opener);
           return true;
         case 'Enter':
         case ' ':
-          if (current && current.dataset.subMenu !== undefined) {
+          if (current && current.dataset['subMenu'] !== undefined) {
             PageMenus.enter(current);
           } else if (current) {
             PageMenus.choose(current);
@@ -284,7 +284,7 @@ mergeInto(LibraryManager.library, {
           PageMenus.point(item);
           break;
         case 'mouseup':
-          if (item && item === PageMenus.pressed && item.dataset.value !== undefined) {
+          if (item && item === PageMenus.pressed && item.dataset['value'] !== undefined) {
             PageMenus.choose(item);
           }
           PageMenus.pressed = null;
@@ -292,7 +292,7 @@ mergeInto(LibraryManager.library, {
           break;
         case 'click':
           if (item && item !== PageMenus.released) {
-            if (item.dataset.subMenu !== undefined) {
+            if (item.dataset['subMenu'] !== undefined) {
               PageMenus.enter(item);
             } else {
               PageMenus.choose(item);
@@ -352,7 +352,7 @@ mergeInto(LibraryManager.library, {
     if (fromKeyboard) {
       PageMenus.light(element.firstChild);
     } else {
-      element.focus({preventScroll: true});
+      element.focus({'preventScroll': true});
     }
   },
 });
