@@ -55,9 +55,13 @@ TEST_F(Arm64Game, ShowsTheMainMenuPixelForPixelAsTheGameBuiltHere) {
 
     WindowSession emulated(GamePictures{}, underEmulation());
     ASSERT_TRUE(emulated.start());
+    // The first frame under emulation waits for arm64's Mesa to compile its
+    // shaders, itself emulated: on a machine busy with the other tests, it has
+    // been seen to take longer than the patience of a native window.
     EXPECT_TRUE(emulated.waitFor(
         sameAs("the main menu of the game built here", {0, 0, reference->width(), reference->height()},
-               *reference)));
+               *reference),
+        3 * PATIENCE));
     EXPECT_EQ(emulated.output(), "") << "the arm64 game could not read all its pictures";
 }
 
