@@ -55,16 +55,34 @@ size_t voiceObjectsAsked(const std::vector<std::string>& wine) {
 }
 
 std::vector<SapiCall> callsOf(const std::vector<std::string>& wine, const std::string& method) {
-    const std::regex call(".*:fixme:sapi:spvoice_" + method +
+    const std::regex call(".*:(fixme|trace):sapi:spvoice_" + method +
                           R"( \((\w+), (?:(\w+), )?(\w+)[,)].*)");
     std::vector<SapiCall> calls;
     std::smatch found;
     for (const std::string& line : wine) {
         if (std::regex_match(line, found, call)) {
-            calls.push_back({found[1], found[2], found[3]});
+            calls.push_back({found[2], found[3], found[4], found[1] == "trace"});
         }
     }
     return calls;
+}
+
+std::string voiceTokenAt(const std::vector<std::string>& wine, const std::string& address) {
+    const std::regex setId(".*:trace:sapi:token_SetId \\(" + address +
+                           R"re(\)->\(\(null\) L".*\\\\Tokens\\\\(.*)" \d+\))re");
+    std::string name;
+    std::smatch found;
+    for (const std::string& line : wine) {
+        if (std::regex_match(line, found, setId)) {
+            name = found[1];
+        }
+    }
+    return name;
+}
+
+std::string withoutErrorNumbers(const std::string& lines) {
+    static const std::regex NUMBER("\\(HRESULT 0x[0-9A-F]{8}\\)");
+    return std::regex_replace(lines, NUMBER, "(HRESULT 0x…)");
 }
 
 }  // namespace e2e

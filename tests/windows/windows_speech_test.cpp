@@ -1,5 +1,6 @@
-// The Windows program asked to speak, under Wine. Wine 8 has SAPI's voice
-// object but no speech: its Speak answers E_NOTIMPL. So these prove, from
+// The Windows program asked to speak, under Wine. Wine has SAPI's voice
+// object but no speech: Wine 8's Speak answers E_NOTIMPL, Wine 10's finds no
+// engine to speak with. So these prove, from
 // Wine's own record of the calls made to its SAPI, that the game makes the
 // real voice objects and uses them as designed (the events' object asked for
 // the alert priority and spoken to asynchronously as plain text, the other
@@ -38,9 +39,9 @@ struct SpeechCase {
     std::vector<std::string> environment;
     std::vector<InstalledVoice> voices;
     bool byKeys;
-    // The game's own lines on standard error; with speech asked for, the last
-    // is the voice's failure.
-    std::string errors;
+    bool speechAsked;
+    // The Portuguese voice the game should choose; empty for none.
+    std::string chosen;
 };
 
 // Named by its row in the tests' list.
@@ -48,30 +49,21 @@ void PrintTo(const SpeechCase& row, std::ostream* out) {
     *out << row.name;
 }
 
+// The game's lines, their error numbers left out (withoutErrorNumbers).
 const std::string SPEAK_FAILED =
-    "vida-do-lumo: sem voz: a voz do Windows não disse a frase (HRESULT 0x80004001); o jogo "
+    "vida-do-lumo: sem voz: a voz do Windows não disse a frase (HRESULT 0x…); o jogo "
     "continua em silêncio\r\n";
+const std::string NO_PORTUGUESE_VOICE =
+    "vida-do-lumo: sem voz portuguesa instalada; fala a voz de origem do Windows\r\n";
 
 std::string chosenVoiceRefused(const std::string& name) {
     return "vida-do-lumo: a voz portuguesa \"" + name +
-           "\" não pôde ser escolhida (HRESULT 0x80004001); fala a voz de origem do Windows\r\n";
+           "\" não pôde ser escolhida (HRESULT 0x…); fala a voz de origem do Windows\r\n";
 }
 
 const SpeechCase SPEECH_CASES[] = {
-    {"FalarPlayedByKeys",
-     {"--falar"},
-     {},
-     {},
-     true,
-     "vida-do-lumo: sem voz portuguesa instalada; fala a voz de origem do Windows\r\n" +
-         SPEAK_FAILED},
-    {"VidaFalarPlayedByMouse",
-     {},
-     {"VIDA_FALAR=1"},
-     {},
-     false,
-     "vida-do-lumo: sem voz portuguesa instalada; fala a voz de origem do Windows\r\n" +
-         SPEAK_FAILED},
+    {"FalarPlayedByKeys", {"--falar"}, {}, {}, true, true, ""},
+    {"VidaFalarPlayedByMouse", {}, {"VIDA_FALAR=1"}, {}, false, true, ""},
     // Wine lists every voice whatever the language asked for: the game checks
     // each voice's languages itself.
     {"ABrazilianVoiceIsChosenWhenItIsTheOnlyPortugueseOne",
@@ -79,14 +71,16 @@ const SpeechCase SPEECH_CASES[] = {
      {},
      {{"Voz inglesa", "409"}, {"Voz do Brasil", "416"}},
      false,
-     chosenVoiceRefused("Voz do Brasil") + SPEAK_FAILED},
+     true,
+     "Voz do Brasil"},
     {"PortugalsVoiceIsChosenBeforeBrazilsWhateverTheirOrder",
      {"--falar"},
      {},
      {{"A voz do Brasil", "416"}, {"Voz de Portugal", "409;816"}},
      true,
-     chosenVoiceRefused("Voz de Portugal") + SPEAK_FAILED},
-    {"VidaFalarOtherThanOneLeavesSpeechOff", {}, {"VIDA_FALAR=0"}, {}, true, ""},
+     true,
+     "Voz de Portugal"},
+    {"VidaFalarOtherThanOneLeavesSpeechOff", {}, {"VIDA_FALAR=0"}, {}, true, false, ""},
 };
 
 class WindowsSpeech : public ::testing::TestWithParam<SpeechCase> {
@@ -134,14 +128,29 @@ TEST_P(WindowsSpeech, TheVoiceIsMadeAndUsedItsFailureToldOnceAndTheGamePlaysToTh
     }
 
     const ErrorOutput errors = splitErrors(game.errors());
-    EXPECT_EQ(errors.game, row.errors);
     EXPECT_EQ(game.output(), "");
     const std::vector<SapiCall> priorities = callsOf(errors.wine, "SetPriority");
     const std::vector<SapiCall> speeches = callsOf(errors.wine, "Speak");
-    if (row.errors.empty()) {
+    if (!row.speechAsked) {
+        EXPECT_EQ(errors.game, "");
         EXPECT_EQ(voiceObjectsAsked(errors.wine), 0u);
         EXPECT_TRUE(speeches.empty());
         return;
+    }
+    const std::vector<SapiCall> voicesSet = callsOf(errors.wine, "SetVoice");
+    if (row.chosen.empty()) {
+        EXPECT_EQ(withoutErrorNumbers(errors.game), NO_PORTUGUESE_VOICE + SPEAK_FAILED);
+    } else if (!voicesSet.empty() && !voicesSet[0].implemented) {
+        // Wine 8's SetVoice is a stub: the voice chosen is the one the game
+        // says it could not take, and both objects are left to the default.
+        EXPECT_EQ(withoutErrorNumbers(errors.game), chosenVoiceRefused(row.chosen) + SPEAK_FAILED);
+    } else {
+        // Wine 10 takes the voice, on both objects, and names its token.
+        EXPECT_EQ(withoutErrorNumbers(errors.game), SPEAK_FAILED);
+        ASSERT_EQ(voicesSet.size(), 2u);
+        EXPECT_NE(voicesSet[0].object, voicesSet[1].object);
+        EXPECT_EQ(voicesSet[0].value, voicesSet[1].value);
+        EXPECT_EQ(voiceTokenAt(errors.wine, voicesSet[0].value), row.chosen);
     }
     // One object for the events, one for the cursor's read-outs.
     EXPECT_EQ(voiceObjectsAsked(errors.wine), 2u);
