@@ -64,6 +64,19 @@ mergeInto(LibraryManager.library, {
       return control;
     },
 
+    // A group of controls over the whole window, hidden until its screen
+    // shows.
+    addGroup: function(id, role, name) {
+      var group = document.createElement('div');
+      group.id = id;
+      group.setAttribute('role', role);
+      group.setAttribute('aria-label', name);
+      group.hidden = true;
+      PageBoard.place(group, 0, 0, PageBoard.CELLS, PageBoard.CELLS);
+      PageBoard.layer.appendChild(group);
+      return group;
+    },
+
     // The layer fills the canvas's own box, which the canvas fills.
     build: function() {
       var canvas = Module['canvas'];
@@ -76,13 +89,7 @@ mergeInto(LibraryManager.library, {
       board.appendChild(layer);
       PageBoard.layer = layer;
 
-      var grid = document.createElement('div');
-      grid.id = 'vida-board';
-      grid.setAttribute('role', 'grid');
-      grid.setAttribute('aria-label', 'Tabuleiro');
-      grid.hidden = true;
-      PageBoard.place(grid, 0, 0, PageBoard.CELLS, PageBoard.CELLS);
-      layer.appendChild(grid);
+      var grid = PageBoard.addGroup('vida-board', 'grid', 'Tabuleiro');
       PageBoard.grid = grid;
       for (var row = 0; row < PageBoard.BOARD_CELLS; ++row) {
         var line = document.createElement('div');
@@ -101,14 +108,7 @@ mergeInto(LibraryManager.library, {
         }
       }
 
-      var choices = document.createElement('div');
-      choices.id = 'vida-games';
-      choices.setAttribute('role', 'group');
-      choices.setAttribute('aria-label', 'Escolha');
-      choices.hidden = true;
-      PageBoard.place(choices, 0, 0, PageBoard.CELLS, PageBoard.CELLS);
-      layer.appendChild(choices);
-      PageBoard.choices = choices;
+      PageBoard.choices = PageBoard.addGroup('vida-games', 'group', 'Escolha');
 
       // Once the game has ended nothing here is left to find or to click.
       __ATEXIT__.push(function() {
